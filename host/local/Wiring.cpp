@@ -1,0 +1,25 @@
+#include "local/Wiring.h"
+
+#include "local/LocalNetwork.h"
+#include "local/LocalWeb.h"
+
+namespace quelmar::host {
+
+void wireServer(LocalGame& game)
+{
+    Backends& backends = game.backends;
+    Services& services = game.server.services;
+    backends.add<LocalWeb>(game);
+    services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
+    services.provide<LinkToClients>(backends.add<LocalLinkToClients>(game));
+}
+
+void wireClient(LocalClient& local)
+{
+    Backends& backends = local.backends;
+    Services& services = local.client.services;
+    services.provide<WebApi>(backends.add<LocalWebApi>(local.game, local.client.localPlayer->UserId));
+    services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
+}
+
+} // namespace quelmar::host

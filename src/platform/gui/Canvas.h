@@ -1,0 +1,47 @@
+// Where one GUI object paints itself: its place on screen and the draw list behind it.
+#pragma once
+
+#include "platform/gui/DrawList.h"
+
+namespace quelmar {
+
+// Not a number is invisible.
+constexpr double opacityOf(double transparency)
+{
+    return transparency < 1 ? 1 - std::max(transparency, 0.0) : 0;
+}
+
+class Canvas {
+public:
+    using Shape = decltype(DrawItem::shape);
+
+    Canvas(DrawList& list, const Rect& rect, const Rect& clip, double rotation)
+        : list(list), rect(rect), clip(clip), rotation(rotation)
+    {
+    }
+
+    Vec2 size() const { return rect.size(); }
+
+    // Over the whole object.
+    void add(const Shape& shape) { add(shape, {{}, size()}); }
+
+    // Over an area relative to the object's corner.
+    void add(const Shape& shape, const Rect& area)
+    {
+        const Vec2 center = rect.center() + (area.center() - size() / 2).rotated(rotation);
+        const Rect placed = rotation == 0 ? area.moved(rect.Min) : Rect::at(center - area.size() / 2, area.size());
+        if (!area.isEmpty() && (rotation != 0 || placed.touches(clip)))
+            list.items.push_back({placed, clip, rotation, shape});
+    }
+
+    // What is added from now on stays inside the object.
+    void clipToObject() { clip = rotation == 0 ? clip.intersected(rect) : clip; }
+
+private:
+    DrawList& list;
+    Rect rect;
+    Rect clip;
+    double rotation;
+};
+
+} // namespace quelmar

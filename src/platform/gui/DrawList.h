@@ -1,0 +1,57 @@
+// What the engine draws: a flat list, back to front, in window pixels.
+#pragma once
+
+#include "platform/gui/Font.h"
+#include "platform/gui/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace quelmar {
+
+// A filled rectangle. Its border lies outside the rectangle.
+struct Fill {
+    Color color;
+    double opacity = 1;
+    Color borderColor;
+    double borderWidth = 0;
+};
+
+// An image stretched over the rectangle.
+struct Picture {
+    std::string_view address; // "qmrasset://..." or a web address
+    Color tint = WHITE;
+    double opacity = 1;
+    // In the image's own pixels: the middle of a nine-slice, whose corners keep their size. It may be empty.
+    std::optional<Rect> sliceCenter;
+};
+
+// One line of text that fills the rectangle, whose height is the line height. It may be invalid UTF-8.
+struct TextRun {
+    std::string_view text;
+    Font font = Font::Sans;
+    int lineHeight = 0;
+    Color color;       // at the top of the line
+    Color bottomColor; // differs only under a gradient
+    double opacity = 1;
+    Color outlineColor;
+    double outlineOpacity = 0; // of a line one pixel wide
+};
+
+struct DrawItem {
+    Rect rect;
+    Rect clip;
+    double rotation = 0; // degrees clockwise about the rectangle's centre
+    std::variant<Fill, Picture, TextRun> shape;
+};
+
+// The texts and addresses are views into the GUI objects: draw the list before anything else touches the client.
+struct DrawList {
+    std::vector<DrawItem> items;
+    bool freesPointer = false;  // a modal button is showing: the game must let go of the pointer
+    std::uint64_t revision = 0; // stays the same for as long as the picture does
+};
+
+} // namespace quelmar

@@ -1,0 +1,179 @@
+#include "platform/gui/GuiNode.h"
+
+#include "platform/gui/Stage.h"
+#include "platform/runtime/Peer.h"
+#include "platform/runtime/Scope.h"
+
+#include <utility>
+
+namespace quelmar {
+namespace {
+
+constexpr double LARGEST_LENGTH = 1e9;
+
+// Not a number counts as 0.
+double boundedLength(double length)
+{
+    return length > 0 ? std::min(length, LARGEST_LENGTH) : 0;
+}
+
+} // namespace
+
+GuiNode::GuiNode()
+{
+    if (const Task* task = Task::running())
+        link = task->scope().tasks.peer.stageLink();
+}
+
+GuiNode::~GuiNode()
+{
+    for (GuiNode* child : laidOut) {
+        child->above = nullptr;
+        child->invalidateSize();
+    }
+}
+
+Vec2 GuiNode::positionOf(const Object& node)
+{
+    return static_cast<const GuiNode&>(node).position();
+}
+
+Vec2 GuiNode::sizeOf(const Object& node)
+{
+    return static_cast<const GuiNode&>(node).size();
+}
+
+Vec2 GuiNode::size() const
+{
+    if (!sizeIsValid) {
+        const Vec2 measured = measure();
+        cachedSize = {boundedLength(measured.X), boundedLength(measured.Y)};
+        sizeIsValid = true;
+        countLayout();
+    }
+    return cachedSize;
+}
+
+Vec2 GuiNode::position() const
+{
+    return above ? above->position() + offsetInParent() : offsetInParent();
+}
+
+void GuiNode::poll()
+{
+    AbsoluteSize.poll();
+    AbsolutePosition.poll();
+}
+
+void GuiNode::invalidateSize()
+{
+    if (!sizeIsValid)
+        return;
+    sizeIsValid = false;
+    extentIsValid = false;
+    for (GuiNode* child : laidOut)
+        child->invalidateSize();
+}
+
+void GuiNode::invalidateExtent()
+{
+    for (GuiNode* node = this; node && node->extentIsValid; node = node->above)
+        node->extentIsValid = false;
+}
+
+void GuiNode::invalidateParentExtent()
+{
+    if (above)
+        above->invalidateExtent();
+}
+
+void GuiNode::pollSubtree()
+{
+    if (watchedInSubtree == 0)
+        return;
+    std::vector<Ref<GuiNode>> watched;
+    collectWatched(watched);
+    for (const auto& node : watched)
+        node->poll();
+}
+
+void GuiNode::collectWatched(std::vector<Ref<GuiNode>>& found)
+{
+    if (isWatched)
+        found.push_back(refOf(*this));
+    for (GuiNode* child : laidOut) {
+        if (child->watchedInSubtree > 0)
+            child->collectWatched(found);
+    }
+}
+
+void GuiNode::requestRedraw() const
+{
+    if (link)
+        link->needsRedraw = true;
+}
+
+void GuiNode::countLayout() const
+{
+    if (link)
+        ++link->layoutCount;
+}
+
+Stage* GuiNode::stage() const
+{
+    return link ? link->stage : nullptr;
+}
+
+void GuiNode::joinStage(const Ref<StageLink>& newLink)
+{
+    if (!newLink || newLink == link)
+        return;
+    link = newLink;
+    onStageJoined();
+    for (GuiNode* child : laidOut)
+        child->joinStage(newLink);
+}
+
+void GuiNode::onPropertyWritten(const PropertyBase&)
+{
+    requestRedraw();
+}
+
+void GuiNode::afterPropertyWritten(const PropertyBase& written)
+{
+    if (&written == &Parent)
+        pollSubtree();
+}
+
+void GuiNode::onReparented()
+{
+    requestRedraw();
+    if (above) {
+        std::erase(above->laidOut, this);
+        above->addWatched(-watchedInSubtree);
+        above->invalidateExtent();
+    }
+    above = dynamic_cast<GuiNode*>(Parent.operator->());
+    if (above) {
+        above->laidOut.push_back(this);
+        above->addWatched(watchedInSubtree);
+        above->invalidateExtent();
+        joinStage(above->link);
+    }
+    invalidateSize();
+    requestRedraw();
+}
+
+void GuiNode::onWatched()
+{
+    if (!std::exchange(isWatched, true))
+        addWatched(1);
+}
+
+void GuiNode::addWatched(int count)
+{
+    for (GuiNode* node = this; node && count != 0; node = node->above)
+        node->watchedInSubtree += count;
+}
+
+} // namespace quelmar

@@ -1,0 +1,170 @@
+#include "platform/gui/GuiObject.h"
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Roots.h"
+#include "platform/gui/Stage.h"
+#include "platform/gui/TextBox.h"
+
+#include <array>
+#include <utility>
+
+namespace quelmar {
+namespace {
+
+struct SkinLook {
+    std::string_view image;
+    double padding = 0;
+};
+
+constexpr Rect SKIN_SLICE_CENTER{{10, 10}, {22, 22}};
+constexpr std::array<SkinLook, 9> SKIN_LOOKS{{
+    {},
+    {"qmrasset://textures/skins/RoundedDialog.png", 8},
+    {"qmrasset://textures/skins/Square.png", 8},
+    {"qmrasset://textures/skins/ChatBlue.png", 17},
+    {"qmrasset://textures/skins/ChatGreen.png", 17},
+    {"qmrasset://textures/skins/ChatRed.png", 17},
+    {"qmrasset://textures/skins/StandardButton.png", 0},
+    {"qmrasset://textures/skins/DefaultButton.png", 0},
+    {"qmrasset://textures/skins/DropDownButton.png", 0},
+}};
+
+constexpr Rect EVERYWHERE{{-1e18, -1e18}, {1e18, 1e18}};
+
+const SkinLook& lookOf(Skin skin)
+{
+    return SKIN_LOOKS.at(static_cast<std::size_t>(skin));
+}
+
+} // namespace
+
+bool GuiObject::tweenPosition(const Dim2& position, const Motion& motion, Job onDone)
+{
+    return tween(Position, position, motion, std::move(onDone));
+}
+
+bool GuiObject::tweenSize(const Dim2& size, const Motion& motion, Job onDone)
+{
+    return tween(Size, size, motion, std::move(onDone));
+}
+
+bool GuiObject::tweenSizeAndPosition(const Dim2& size, const Dim2& position, const Motion& motion, Job onDone)
+{
+    const bool moves = tweenPosition(position, motion);
+    return tweenSize(size, motion, std::move(onDone)) && moves;
+}
+
+bool GuiObject::tween(Property<Dim2>& channel, const Dim2& target, const Motion& motion, Job onDone)
+{
+    if (!stage())
+        throw Error("Only a client's GUI objects can be tweened");
+    return stage()->tweens.start(shared_from_this(), channel, target, motion, std::move(onDone));
+}
+
+bool GuiObject::isShown() const
+{
+    if (!Visible || !guiParent())
+        return false;
+    if (const GuiObject* holder = guiParent()->asGuiObject())
+        return holder->isShown();
+    const auto* root = dynamic_cast<const GuiRoot*>(guiParent());
+    return root && root->isShown();
+}
+
+Rect GuiObject::contentArea() const
+{
+    const Rect inner = Rect{{}, size()}.grown(-lookOf(Skin).padding);
+    return {inner.Min, max(inner.Min, inner.Max)};
+}
+
+const Rect& GuiObject::extent() const
+{
+    if (extentIsValid)
+        return cachedExtent;
+    cachedExtent = ownExtent();
+    if (!Clips) {
+        for (GuiNode* node : guiChildren()) {
+            const GuiObject* child = node->asGuiObject();
+            if (child && child->Visible)
+                cachedExtent = cachedExtent.united(child->extent().moved(child->offsetInParent()));
+        }
+    }
+    if (Rotation != 0)
+        cachedExtent = EVERYWHERE;
+    extentIsValid = true;
+    return cachedExtent;
+}
+
+Rect GuiObject::ownExtent() const
+{
+    return Rect{{}, size()}.grown(std::max(0.0, BorderWidth.get()));
+}
+
+void GuiObject::paint(Canvas& canvas) const
+{
+    const Color shade = backgroundShade();
+    if (Skin != Skin::None)
+        canvas.add(Picture{.address = lookOf(Skin).image, .tint = shade, .sliceCenter = SKIN_SLICE_CENTER});
+    else if (BackgroundTransparency < 1)
+        canvas.add(Fill{BackgroundColor.get() * shade, opacityOf(BackgroundTransparency), BorderColor, BorderWidth});
+}
+
+Vec2 GuiObject::measure() const
+{
+    return Size->resolve(parentArea().size());
+}
+
+Vec2 GuiObject::offsetInParent() const
+{
+    const Rect area = parentArea();
+    return area.Min + Position->resolve(area.size());
+}
+
+void GuiObject::onPropertyWritten(const PropertyBase& written)
+{
+    requestRedraw();
+    if (&written == &Position || &written == &Visible) {
+        invalidateParentExtent();
+    } else if (&written == &Size || &written == &Skin) {
+        invalidateSize();
+        invalidateParentExtent();
+    } else if (&written == &Clips || &written == &Rotation || &written == &BorderWidth) {
+        invalidateExtent();
+    }
+}
+
+void GuiObject::afterPropertyWritten(const PropertyBase& written)
+{
+    if (&written == &Position || &written == &Size || &written == &Skin || &written == &Parent)
+        pollSubtree();
+    if (&written == &Visible || &written == &Parent)
+        releaseHiddenFocus();
+}
+
+void GuiObject::releaseHiddenFocus()
+{
+    const auto box = stage() ? stage()->focusedBox : nullptr;
+    if (box && (box.get() == this || box->isDescendantOf(*this)) && (!Visible || !isLive()))
+        box->releaseFocus();
+}
+
+GuiButton::GuiButton()
+{
+    Active.setQuietly(true);
+    Selectable.setQuietly(true);
+}
+
+void GuiButton::showPointer(Pointer state)
+{
+    if (std::exchange(pointer, state) != state && AutoColor)
+        requestRedraw();
+}
+
+Color GuiButton::backgroundShade() const
+{
+    if (!AutoColor || !Active || pointer == Pointer::Away)
+        return WHITE;
+    return Color::grey(pointer == Pointer::Down ? 0.7 : 0.85);
+}
+
+} // namespace quelmar

@@ -1,0 +1,127 @@
+// The base of everything that is drawn and can be pointed at.
+#pragma once
+
+#include "platform/gui/GuiNode.h"
+#include "platform/gui/Motion.h"
+#include "platform/input/Input.h"
+
+namespace quelmar {
+
+class Canvas;
+
+// A ready-made look that takes the place of the background and the border, and may inset the children.
+enum class Skin {
+    None,
+    RoundedDialog,
+    Square,
+    ChatBlue,
+    ChatGreen,
+    ChatRed,
+    StandardButton,
+    DefaultButton,
+    DropDownButton,
+};
+
+inline constexpr Color DEFAULT_INK = Color::rgb(30, 36, 48);
+
+class GuiObject : public GuiNode {
+public:
+    Property<bool> Visible{this, "Visible", true};
+    Property<Dim2> Position{this, "Position"};
+    Property<Dim2> Size{this, "Size"};
+    Property<double> Rotation{this, "Rotation"}; // degrees clockwise about the centre
+    Property<int> ZIndex{this, "ZIndex", 1};     // global within the root
+    Property<bool> Clips{this, "Clips"};
+    Property<Color> BackgroundColor{this, "BackgroundColor", Color::grey(0.65)};
+    Property<double> BackgroundTransparency{this, "BackgroundTransparency"};
+    Property<Color> BorderColor{this, "BorderColor", DEFAULT_INK};
+    Property<double> BorderWidth{this, "BorderWidth", 1}; // as transparent as the background
+    Property<quelmar::Skin> Skin{this, "Skin"};
+    Property<bool> Active{this, "Active"}; // takes the pointer input that falls on it
+    Property<bool> Draggable{this, "Draggable"};
+
+    Property<bool> Selectable{this, "Selectable"};
+    Property<Ref<GuiObject>> SelectionImage{this, "SelectionImage"}; // drawn over it in place of the highlight
+    Link<GuiObject> NeighborUp{this, "NeighborUp"};
+    Link<GuiObject> NeighborDown{this, "NeighborDown"};
+    Link<GuiObject> NeighborLeft{this, "NeighborLeft"};
+    Link<GuiObject> NeighborRight{this, "NeighborRight"};
+
+    // Presses and touches, and the mouse coming (began), moving (changed) and going (ended).
+    ObjectEvent<Input> InputBegan{this, "InputBegan"};
+    ObjectEvent<Input> InputChanged{this, "InputChanged"};
+    ObjectEvent<Input> InputEnded{this, "InputEnded"};
+    ObjectEvent<> PointerEntered{this, "PointerEntered"};
+    ObjectEvent<> PointerLeft{this, "PointerLeft"};
+    ObjectEvent<Vec2> PointerMoved{this, "PointerMoved"};
+    ObjectEvent<double> WheelTurned{this, "WheelTurned"}; // notches, forward positive
+    ObjectEvent<Dim2> DragBegan{this, "DragBegan"};       // the object's position
+    ObjectEvent<Vec2> DragEnded{this, "DragEnded"};       // the pointer
+    ObjectEvent<> SelectionGained{this, "SelectionGained"};
+    ObjectEvent<> SelectionLost{this, "SelectionLost"};
+
+    // False when a running tween refused the new one. A replaced tween never completes.
+    bool tweenPosition(const Dim2& position, const Motion& motion, Job onDone = {});
+    bool tweenSize(const Dim2& size, const Motion& motion, Job onDone = {});
+    bool tweenSizeAndPosition(const Dim2& size, const Dim2& position, const Motion& motion, Job onDone = {});
+
+    // Whether it and all its ancestors are visible, under an enabled root that is on screen.
+    bool isShown() const;
+
+    Rect contentArea() const override;
+    GuiObject* asGuiObject() override { return this; }
+
+    // What it and its visible descendants cover, relative to its corner; lets drawing skip whole subtrees.
+    const Rect& extent() const;
+
+    virtual void paint(Canvas& canvas) const;
+    virtual bool freesPointer() const { return false; }
+
+protected:
+    Vec2 measure() const override;
+    Vec2 offsetInParent() const override;
+    virtual Rect ownExtent() const;
+    virtual Color backgroundShade() const { return WHITE; }
+
+    void onPropertyWritten(const PropertyBase& written) override;
+    void afterPropertyWritten(const PropertyBase& written) override;
+
+private:
+    bool tween(Property<Dim2>& channel, const Dim2& target, const Motion& motion, Job onDone);
+    void releaseHiddenFocus();
+
+    mutable Rect cachedExtent;
+};
+
+class Frame : public Class<Frame, GuiObject> {
+public:
+    static constexpr std::string_view ClassName = "Frame";
+};
+
+// What the text button and the image button share. A touch gives the primary button's events.
+class GuiButton : public virtual GuiObject {
+public:
+    enum class Pointer { Away, Over, Down };
+
+    Property<bool> AutoColor{this, "AutoColor", true}; // darkens under the pointer
+    Property<bool> Modal{this, "Modal"};               // frees the pointer while it shows
+    Property<std::string> Verb{this, "Verb"};          // what the engine does on a click: "Exit", "Screenshot", ...
+
+    ObjectEvent<> Clicked{this, "Clicked"};
+    ObjectEvent<> RightClicked{this, "RightClicked"};
+    ObjectEvent<Vec2> Pressed{this, "Pressed"};
+    ObjectEvent<Vec2> Released{this, "Released"};
+
+    void showPointer(Pointer state);
+    bool freesPointer() const override { return Modal; }
+
+protected:
+    GuiButton();
+
+    Color backgroundShade() const override;
+
+private:
+    Pointer pointer = Pointer::Away;
+};
+
+} // namespace quelmar

@@ -1,0 +1,56 @@
+#include "platform/gui/Roots.h"
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Part.h"
+
+namespace quelmar {
+
+void GuiContainer::setArea(Vec2 size)
+{
+    area = size;
+    invalidateSize();
+    requestRedraw();
+    pollSubtree();
+}
+
+bool GuiRoot::isShown() const
+{
+    return Enabled && dynamic_cast<const GuiContainer*>(guiParent());
+}
+
+void Billboard::follow(const Camera& camera, Vec2 origin)
+{
+    Placement present;
+    if (const auto part = as<Part>(Adornee.get()); part && part->isLive()) {
+        const Vec3 offset = StudsOffset + scaled(ExtentsOffset, part->Size / 2);
+        const Vec3 anchor = part->Placement->Position + camera.Placement->turn(offset);
+        if (const auto seen = camera.project(anchor))
+            present = {seen->pixel - origin, seen->pixelsPerStud, seen->depth};
+    }
+    if (present == placement)
+        return;
+    placement = present;
+    invalidateSize();
+    requestRedraw();
+    pollSubtree();
+}
+
+Vec2 Billboard::measure() const
+{
+    return Size->resolve({placement.pixelsPerStud, placement.pixelsPerStud});
+}
+
+void Billboard::onPropertyWritten(const PropertyBase& written)
+{
+    GuiRoot::onPropertyWritten(written);
+    if (&written == &Size)
+        invalidateSize();
+}
+
+void Billboard::afterPropertyWritten(const PropertyBase& written)
+{
+    if (&written == &Size || &written == &Parent)
+        pollSubtree();
+}
+
+} // namespace quelmar

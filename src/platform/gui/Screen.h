@@ -1,0 +1,91 @@
+// One client's screen: turns its GUI trees into the draw list and finds what lies under a point.
+#pragma once
+
+#include "platform/gui/DrawList.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/Stage.h"
+
+namespace quelmar {
+
+// Pixels reserved at each edge of the window; the screen roots fill the rest.
+struct Inset {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+class Screen {
+public:
+    // An object under a point. `bar` is set when the point is on a scrolling frame's bar.
+    struct Hit {
+        Ref<GuiObject> object;
+        std::optional<Axis> bar;
+    };
+
+    Screen(Tasks& tasks, TextService& fonts, Camera& camera);
+    ~Screen();
+
+    const Ref<CoreGui> coreGui;
+    const Ref<PlayerGui> playerGui;
+
+    // The whole window, inset included.
+    Vec2 size() const;
+    void resize(Vec2 size);
+    void setInset(const Inset& inset);
+
+    // The window pixel at which GUI positions start.
+    Vec2 origin() const { return {inset.left, inset.top}; }
+
+    Vec2 measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth = {}) const;
+
+    // Moves the tweens and the billboards on by one frame.
+    void step();
+
+    // Rebuilt only when something has changed.
+    const DrawList& drawList();
+
+    // The shown objects under a point in GUI pixels, from the top down to the first that takes input.
+    std::vector<Hit> hitsAt(Vec2 point);
+
+    // The object over which the gamepad selection is drawn.
+    void highlight(const Ref<GuiObject>& object);
+
+    std::uint64_t layoutCount() const { return link->layoutCount; }
+
+    Stage stage;
+    const Ref<StageLink> link;
+
+private:
+    // An object, or a scrolling frame's bars, at its place in the window.
+    struct Placed {
+        GuiObject* object = nullptr;
+        Rect rect;
+        Rect clip;
+        double rotation = 0;
+        int zIndex = 0;
+        bool isBars = false;
+        bool takesPointer = true;
+    };
+
+    struct Surroundings;
+
+    void refresh();
+    void placeRoot(GuiRoot& root, bool takesPointer);
+    void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
+    void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
+    void paint(const Placed& each);
+    void paintHighlight(const Placed& each);
+
+    template <class Root>
+    std::vector<Ref<Root>> roots() const;
+
+    Tasks& tasks;
+    Camera& camera;
+    Inset inset;
+    Ref<GuiObject> highlighted;
+    std::vector<Placed> placed; // back to front
+    DrawList list;
+};
+
+} // namespace quelmar

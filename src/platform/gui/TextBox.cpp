@@ -1,0 +1,175 @@
+#include "platform/gui/TextBox.h"
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Stage.h"
+#include "platform/runtime/Utf8.h"
+#include "platform/services/TextService.h"
+
+#include <utility>
+
+namespace quelmar {
+namespace {
+
+constexpr double CARET_WIDTH = 1;
+
+bool isControl(char byte)
+{
+    return static_cast<unsigned char>(byte) < ' ';
+}
+
+} // namespace
+
+TextBox::TextBox()
+{
+    Text.setQuietly("TextBox");
+    Active.setQuietly(true);
+    Selectable.setQuietly(true);
+}
+
+void TextBox::captureFocus()
+{
+    if (!stage() || isDestroyed() || hasFocus())
+        return;
+    const auto self = refOf(*this);
+    if (const auto other = stage()->focusedBox)
+        other->releaseFocus();
+    if (stage()->focusedBox) // a handler of that loss has given the focus away, and has the last word
+        return;
+
+    stage()->focusedBox = self;
+    if (ClearsOnFocus)
+        Text = "";
+    moveCaret(Text->size());
+    Focused.fire();
+    stage()->BoxFocused.fire(self);
+}
+
+void TextBox::releaseFocus(bool byEnter)
+{
+    if (!hasFocus())
+        return;
+    const auto self = std::exchange(stage()->focusedBox, nullptr);
+    requestRedraw();
+    FocusLost.fire(byEnter);
+    stage()->BoxReleased.fire(self);
+}
+
+bool TextBox::hasFocus() const
+{
+    return stage() && stage()->focusedBox.get() == this;
+}
+
+void TextBox::insert(std::string_view typed)
+{
+    std::string clean(typed);
+    std::replace_if(clean.begin(), clean.end(), isControl, ' ');
+    replace(caret(), caret(), clean);
+}
+
+void TextBox::edit(Key key)
+{
+    const std::size_t here = caret();
+    const std::size_t before = here > 0 ? utf8::boundaryAtOrBefore(Text.get(), here - 1) : 0;
+    std::size_t after = here;
+    if (after < Text->size())
+        utf8::next(Text.get(), after);
+
+    switch (key) {
+    case Key::Backspace: return replace(before, here, "");
+    case Key::Delete: return replace(here, after, "");
+    case Key::Left: return moveCaret(before);
+    case Key::Right: return moveCaret(after);
+    case Key::Home: return moveCaret(0);
+    case Key::End: return moveCaret(Text->size());
+    default: return;
+    }
+}
+
+void TextBox::placeCaret(Vec2 pointer)
+{
+    if (!stage())
+        return;
+    const Vec2 point = pointer - position() - scrollShift();
+    const std::size_t shown = shownLineCount();
+    std::size_t index = 0;
+    while (index + 1 < shown && point.Y >= lineArea(index, shown).Max.Y)
+        ++index;
+
+    const auto line = layout().lines[index];
+    double pen = lineArea(index, shown).Min.X;
+    std::size_t offset = line.begin;
+    for (std::size_t next = offset; offset < line.end; offset = next) {
+        const double advance = stage()->fonts.advance(utf8::next(Text.get(), next), Font, layout().lineHeight);
+        if (point.X < pen + advance / 2)
+            break;
+        pen += advance;
+    }
+    moveCaret(offset);
+}
+
+void TextBox::showCaret(bool shown)
+{
+    if (std::exchange(caretIsShown, shown) != shown)
+        requestRedraw();
+}
+
+void TextBox::paint(Canvas& canvas) const
+{
+    GuiObject::paint(canvas);
+    const Vec2 shift = scrollShift();
+    if (layout().bounds.X > size().X)
+        canvas.clipToObject();
+    paintLines(canvas, shift);
+    if (hasFocus() && caretIsShown)
+        canvas.add(Fill{.color = TextColor}, caretArea().moved(shift));
+}
+
+std::size_t TextBox::caret() const
+{
+    return utf8::boundaryAtOrBefore(Text.get(), Text->size() - std::min(bytesAfterCaret, Text->size()));
+}
+
+void TextBox::replace(std::size_t begin, std::size_t end, std::string_view with)
+{
+    bytesAfterCaret = Text->size() - end;
+    Text = std::string(Text).replace(begin, end - begin, with);
+}
+
+void TextBox::moveCaret(std::size_t offset)
+{
+    bytesAfterCaret = Text->size() - offset;
+    requestRedraw();
+}
+
+Rect TextBox::caretArea() const
+{
+    const TextLayout& text = layout();
+    const std::size_t shown = shownLineCount();
+    const std::size_t here = caret();
+    std::size_t index = 0;
+    while (index + 1 < shown && text.lines[index + 1].begin <= here)
+        ++index;
+
+    const auto& line = text.lines[index];
+    const auto before = std::string_view(Text.get()).substr(line.begin, std::min(here, line.end) - line.begin);
+    const Vec2 pen{lineWidth(stage()->fonts, before, Font, text.lineHeight), 0};
+    return Rect::at(lineArea(index, shown).Min + pen, {CARET_WIDTH, text.lineHeight});
+}
+
+// Slides a line that is too long so that the caret stays in view.
+Vec2 TextBox::scrollShift() const
+{
+    if (!hasFocus() || layout().bounds.X <= size().X)
+        return {};
+    const Rect area = caretArea();
+    return {std::max(-area.Min.X, std::min(0.0, size().X - area.Max.X)), 0};
+}
+
+void TextBox::onPropertyWritten(const PropertyBase& written)
+{
+    TextObject::onPropertyWritten(written);
+    if (&written == &Text && bytesAfterCaret > Text->size())
+        bytesAfterCaret = 0;
+}
+
+} // namespace quelmar

@@ -1,0 +1,45 @@
+// A text that the user edits.
+#pragma once
+
+#include "platform/gui/Texts.h"
+
+namespace quelmar {
+
+class TextBox : public Class<TextBox, TextObject> {
+public:
+    static constexpr std::string_view ClassName = "TextBox";
+
+    TextBox();
+
+    Property<bool> ClearsOnFocus{this, "ClearsOnFocus", true};
+
+    ObjectEvent<> Focused{this, "Focused"};
+    ObjectEvent<bool> FocusLost{this, "FocusLost"}; // true when Enter ended it
+
+    void captureFocus();
+    void releaseFocus(bool byEnter = false);
+    bool hasFocus() const;
+
+    // Editing, as the keyboard does it. Line breaks and other control characters become blanks.
+    void insert(std::string_view typed);
+    void edit(Key key);
+    void placeCaret(Vec2 pointer);
+    void showCaret(bool shown);
+
+    void paint(Canvas& canvas) const override;
+
+private:
+    std::size_t caret() const;
+    void replace(std::size_t begin, std::size_t end, std::string_view with);
+    void moveCaret(std::size_t offset);
+    Rect caretArea() const;
+    Vec2 scrollShift() const;
+
+    void onPropertyWritten(const PropertyBase& written) override;
+
+    // Counted from the end, so that it stays at the end when a script replaces the text.
+    std::size_t bytesAfterCaret = 0;
+    bool caretIsShown = true;
+};
+
+} // namespace quelmar

@@ -1,0 +1,49 @@
+// Named bindings of input. Only the latest action that names an input gets it.
+#pragma once
+
+#include "platform/input/Input.h"
+#include "platform/runtime/Event.h"
+
+#include <string>
+#include <variant>
+
+namespace quelmar {
+
+enum class CharacterAction { Forward, Backward, Left, Right, Jump };
+
+// One key or button, all input of one type, or the keys of a character action.
+using Trigger = std::variant<Key, InputType, CharacterAction>;
+
+class CoreActions {
+public:
+    using Handler = std::function<void(const Input&)>;
+
+    // The handler gets every input state. Binding a name again replaces it and moves it to the top.
+    void bind(const std::string& name, std::vector<Trigger> triggers, Handler handler);
+
+    // Takes every input state, and runs the job when a press begins.
+    void bindPress(const std::string& name, std::vector<Trigger> triggers, std::function<void()> onPress);
+
+    // Takes the input and does nothing.
+    void swallow(const std::string& name, std::vector<Trigger> triggers);
+
+    void unbind(const std::string& name);
+    bool isBound(std::string_view name) const;
+
+    // Oldest first.
+    std::vector<std::string> names() const;
+
+    // True when an action took the input.
+    bool dispatch(const Input& input);
+
+private:
+    struct Action {
+        std::string name;
+        std::vector<Trigger> triggers;
+        std::unique_ptr<Event<Input>> triggered; // has no handler once the script that bound it has ended
+    };
+
+    std::vector<Action> actions;
+};
+
+} // namespace quelmar

@@ -1,0 +1,155 @@
+#include "platform/runtime/Value.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace quelmar {
+namespace {
+
+template <class T, class Variant>
+std::optional<T> held(const Variant& data)
+{
+    const auto* value = std::get_if<T>(&data);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+template <class T, class Variant>
+const T* shared(const Variant& data)
+{
+    const auto* value = std::get_if<Ref<const T>>(&data);
+    return value ? value->get() : nullptr;
+}
+
+} // namespace
+
+Value::Value(const char* text) : data(std::string(text)) {}
+Value::Value(std::string_view text) : data(std::string(text)) {}
+Value::Value(std::string text) : data(std::move(text)) {}
+Value::Value(List list) : data(std::make_shared<const List>(std::move(list))) {}
+Value::Value(Record record) : data(std::make_shared<const Record>(std::move(record))) {}
+
+Value::Value(Function function)
+{
+    if (function)
+        data = std::make_shared<const Function>(std::move(function));
+}
+
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
+Value Value::ofObject(Ref<Object> object)
+{
+    Value value;
+    if (object)
+        value.data = std::move(object);
+    return value;
+}
+
+std::optional<bool> Value::boolean() const
+{
+    return held<bool>(data);
+}
+
+std::optional<double> Value::number() const
+{
+    if (const auto whole = held<std::int64_t>(data))
+        return static_cast<double>(*whole);
+    return held<double>(data);
+}
+
+std::optional<std::int64_t> Value::integer() const
+{
+    constexpr double LIMIT = 0x1p63;
+    if (const auto real = held<double>(data); real && std::trunc(*real) == *real && std::abs(*real) < LIMIT)
+        return static_cast<std::int64_t>(*real);
+    return held<std::int64_t>(data);
+}
+
+std::optional<std::string> Value::text() const
+{
+    return held<std::string>(data);
+}
+
+const List* Value::list() const
+{
+    return shared<List>(data);
+}
+
+const Record* Value::record() const
+{
+    return shared<Record>(data);
+}
+
+const Function* Value::function() const
+{
+    return shared<Function>(data);
+}
+
+Ref<Object> Value::anyObject() const
+{
+    return held<Ref<Object>>(data).value_or(nullptr);
+}
+
+const Value::Box* Value::anyBox() const
+{
+    return shared<Box>(data);
+}
+
+Value Value::operator[](std::string_view key) const
+{
+    if (const auto* fields = record()) {
+        if (const auto field = fields->find(key); field != fields->end())
+            return field->second;
+    }
+    return {};
+}
+
+std::string_view Value::typeName() const
+{
+    constexpr std::array NAMES{"nil", "boolean", "number", "number", "string", "table", "table", "function", "object"};
+    return anyBox() ? anyBox()->typeName() : NAMES.at(data.index());
+}
+
+std::string Value::toText() const
+{
+    if (const auto truth = boolean())
+        return *truth ? "true" : "false";
+    if (const auto real = number())
+        return numberToText(*real);
+    return text().value_or(std::string(typeName()));
+}
+
+bool operator==(const Value& a, const Value& b)
+{
+    if (a.integer() || b.integer())
+        return a.integer() == b.integer();
+    if (a.list() && b.list())
+        return *a.list() == *b.list();
+    if (a.record() && b.record())
+        return *a.record() == *b.record();
+    if (a.anyBox() && b.anyBox())
+        return a.anyBox()->equals(*b.anyBox());
+    return a.data == b.data;
+}
+
+Value argument(const List& arguments, std::size_t index)
+{
+    return index < arguments.size() ? arguments[index] : Value();
+}
+
+std::string numberToText(double number)
+{
+    constexpr int SIGNIFICANT_DIGITS = 14;
+    if (std::isnan(number))
+        return "nan";
+    std::array<char, 32> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::general, SIGNIFICANT_DIGITS);
+    return {text.data(), written.ptr};
+}
+
+} // namespace quelmar
