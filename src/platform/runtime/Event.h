@@ -76,6 +76,7 @@ protected:
     void await(const Slot::Handler& receive);
 
 private:
+    friend class NamedEvent;
     friend class Slot;
 
     Connection add(Scope* scope, Slot::Handler handler);

@@ -23,6 +23,12 @@ const T* shared(const Variant& data)
 
 } // namespace
 
+Value::Value() = default;
+Value::Value(std::nullptr_t) {}
+Value::Value(int integer) : data(std::int64_t{integer}) {}
+Value::Value(std::int64_t integer) : data(integer) {}
+Value::Value(std::size_t count) : data(static_cast<std::int64_t>(count)) {}
+Value::Value(double number) : data(number) {}
 Value::Value(const char* text) : data(std::string(text)) {}
 Value::Value(std::string_view text) : data(std::string(text)) {}
 Value::Value(std::string text) : data(std::move(text)) {}
@@ -41,12 +47,36 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
+Value Value::ofBoolean(bool boolean)
+{
+    Value value;
+    value.data = boolean;
+    return value;
+}
+
+Value Value::ofBox(const Box* owned)
+{
+    Value value;
+    value.data = Ref<const Box>(owned);
+    return value;
+}
+
 Value Value::ofObject(Ref<Object> object)
 {
     Value value;
     if (object)
         value.data = std::move(object);
     return value;
+}
+
+bool Value::isNothing() const
+{
+    return std::holds_alternative<std::monostate>(data);
+}
+
+bool Value::isTrue() const
+{
+    return boolean() == true;
 }
 
 std::optional<bool> Value::boolean() const

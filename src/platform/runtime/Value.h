@@ -34,12 +34,13 @@ concept Boxable = std::is_enum_v<T> || requires
 // Lists and records are immutable, so a copy is cheap and shares nothing that could change.
 class Value {
 public:
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(std::same_as<bool> auto boolean) : data(boolean) {}
-    Value(std::floating_point auto number) : data(static_cast<double>(number)) {}
-    template <std::integral T>
-    requires(!std::same_as<T, bool>) Value(T integer) : data(static_cast<std::int64_t>(integer)) {}
+    Value();
+    Value(std::nullptr_t);
+    Value(std::same_as<bool> auto boolean) : Value(ofBoolean(boolean)) {} // exactly: a pointer is no boolean
+    Value(int integer);
+    Value(std::int64_t integer);
+    Value(std::size_t count);
+    Value(double number);
     Value(const char* text);
     Value(std::string_view text);
     Value(std::string text);
@@ -51,7 +52,7 @@ public:
     {
     }
     template <Boxable T>
-    Value(const T& value) : data(Ref<const Box>(new BoxOf<T>(value)))
+    Value(const T& value) : Value(ofBox(new BoxOf<T>(value)))
     {
     }
 
@@ -61,8 +62,8 @@ public:
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    bool isNothing() const { return data.index() == 0; }
-    bool isTrue() const { return boolean() == true; }
+    bool isNothing() const;
+    bool isTrue() const;
 
     // Each gives nothing when the value is of another kind.
     std::optional<bool> boolean() const;
@@ -125,6 +126,8 @@ private:
         T value;
     };
 
+    static Value ofBoolean(bool boolean);
+    static Value ofBox(const Box* owned);
     static Value ofObject(Ref<Object> object);
     Ref<Object> anyObject() const;
     const Box* anyBox() const;

@@ -47,6 +47,11 @@ NamedEvent::NamedEvent(Object* owner, const char* name)
 {
 }
 
+Connection NamedEvent::connectFunction(Function handler)
+{
+    return handlers().add([this, handler = std::move(handler)](const void* pack) { handler(asValues(pack)); });
+}
+
 std::shared_ptr<void> NamedEvent::lockOwner() const
 {
     return owner->shared_from_this();
@@ -148,7 +153,7 @@ void Object::destroy()
     moveTo(nullptr);
     onDestroyed();
     for (NamedEvent* each = firstEvent; each; each = each->next)
-        each->dropHandlers();
+        each->handlers().disconnectAll();
     for (PropertyBase* each = firstProperty; each; each = each->next) {
         each->changed.disconnectAll();
         each->release();

@@ -12,13 +12,14 @@ public:
     std::string_view name() const { return label; }
 
     // Connects a function that gets the arguments as values.
-    virtual Connection connectFunction(Function handler) = 0;
+    Connection connectFunction(Function handler);
 
 protected:
     NamedEvent(Object* owner, const char* name);
     ~NamedEvent() = default;
 
-    virtual void dropHandlers() = 0;
+    virtual EventBase& handlers() = 0;
+    virtual List asValues(const void* arguments) const = 0;
     std::shared_ptr<void> lockOwner() const;
 
 private:
@@ -43,13 +44,14 @@ public:
         this->dispatch(&pack, lockOwner());
     }
 
-    Connection connectFunction(Function handler) override
-    {
-        return this->connect([handler = std::move(handler)](const Args&... args) { handler(List{Value(args)...}); });
-    }
-
 private:
-    void dropHandlers() override { this->disconnectAll(); }
+    EventBase& handlers() override { return *this; }
+
+    List asValues(const void* arguments) const override
+    {
+        const auto toList = [](const Args&... args) { return List{Value(args)...}; };
+        return std::apply(toList, *static_cast<const std::tuple<Args...>*>(arguments));
+    }
 };
 
 // An object's place in the tree. Assigning moves the object; null takes it out.
