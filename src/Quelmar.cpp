@@ -1,10 +1,14 @@
 #include "Quelmar.h"
 
+#include "StarterScript.h"
+
 namespace quelmar {
 
 Catalog builtInComponents()
 {
     Catalog catalog;
+    catalog.addScript("StarterScript", runStarterScript);
+    catalog.addScript("ServerStarterScript", runServerStarterScript);
     return catalog;
 }
 

@@ -1,5 +1,6 @@
 #include "local/Wiring.h"
 
+#include "local/LocalContent.h"
 #include "local/LocalNetwork.h"
 #include "local/LocalWeb.h"
 
@@ -20,6 +21,7 @@ void wireClient(LocalClient& local)
     Services& services = local.client.services;
     services.provide<WebApi>(backends.add<LocalWebApi>(local.game, local.client.localPlayer->UserId));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
+    services.provide<ContentService>(backends.add<LocalContent>(local.game));
 }
 
 } // namespace quelmar::host

@@ -12,7 +12,7 @@ public:
 
     static constexpr int AUTOMATIC_QUALITY = 0;
 
-    Property<bool> ShiftLockSwitch{this, "ShiftLockSwitch"}; // the control mode: off is the classic one
+    Property<bool> ShiftLockSwitch{this, "ShiftLockSwitch"};     // the control mode: off is the classic one
     Property<bool> RotatesWithCamera{this, "RotatesWithCamera"}; // the rotation type: off follows the movement
     Property<std::string> ComputerCameraMode{this, "ComputerCameraMode", "Default"};
     Property<std::string> ComputerMovementMode{this, "ComputerMovementMode", "Default"};

@@ -56,8 +56,8 @@ class Billboard : public Class<Billboard, GuiRoot> {
 public:
     static constexpr std::string_view ClassName = "Billboard";
 
-    Property<Ref<Object>> Adornee{this, "Adornee"}; // a part
-    Property<Dim2> Size{this, "Size"};              // the scales are studs
+    Property<Ref<Object>> Adornee{this, "Adornee"};      // a part
+    Property<Dim2> Size{this, "Size"};                   // the scales are studs
     Property<Vec3> StudsOffset{this, "StudsOffset"};     // right, up and towards the camera
     Property<Vec3> ExtentsOffset{this, "ExtentsOffset"}; // likewise, in halves of the part's size
     Property<bool> Active{this, "Active"};               // lets the pointer reach its objects

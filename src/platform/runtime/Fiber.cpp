@@ -18,9 +18,18 @@ struct StackRange {
     std::size_t size = 0;
 
 #ifdef __SANITIZE_ADDRESS__
-    void departTo(void** ownFrames) const { __sanitizer_start_switch_fiber(ownFrames, bottom, size); }
-    void arriveFrom(void* ownFrames) { __sanitizer_finish_switch_fiber(ownFrames, &bottom, &size); }
-    void forget() const { __asan_unpoison_memory_region(bottom, size); }
+    void departTo(void** ownFrames) const
+    {
+        __sanitizer_start_switch_fiber(ownFrames, bottom, size);
+    }
+    void arriveFrom(void* ownFrames)
+    {
+        __sanitizer_finish_switch_fiber(ownFrames, &bottom, &size);
+    }
+    void forget() const
+    {
+        __asan_unpoison_memory_region(bottom, size);
+    }
 #else
     void departTo(void**) const {}
     void arriveFrom(void*) {}

@@ -22,7 +22,7 @@ public:
     Property<Vec3> Focus{this, "Focus"};
     Property<Ref<Object>> Subject{this, "Subject"};
     Property<CameraType> Type{this, "Type"};
-    Property<Vec2> ViewportSize{this, "ViewportSize"};      // the whole window
+    Property<Vec2> ViewportSize{this, "ViewportSize"};     // the whole window
     Property<double> FieldOfView{this, "FieldOfView", 70}; // degrees from bottom to top
 
     // Nothing for a point that is not in front of the camera.

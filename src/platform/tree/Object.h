@@ -82,8 +82,8 @@ public:
 
     Property<std::string> Name{this, "Name"};
     ParentProperty Parent{this};
-    Property<bool> Saved{this, "Saved", true};    // with the place
-    Property<bool> CoreOnly{this, "CoreOnly"};    // the lock against game scripts, which the engine enforces
+    Property<bool> Saved{this, "Saved", true}; // with the place
+    Property<bool> CoreOnly{this, "CoreOnly"}; // the lock against game scripts, which the engine enforces
 
     ObjectEvent<Ref<Object>> ChildAdded{this, "ChildAdded"};
     ObjectEvent<Ref<Object>> ChildRemoved{this, "ChildRemoved"}; // the child has its new parent by then

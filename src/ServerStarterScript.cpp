@@ -1,0 +1,51 @@
+#include "StarterScript.h"
+#include "common/FollowClaim.h"
+#include "platform/scene/Dialog.h"
+
+namespace quelmar {
+namespace {
+
+constexpr Seconds RUN_POLL_INTERVAL = 0.1;
+
+Ref<RemoteEvent> makeRemote(Server& server, const std::string& name)
+{
+    return Create<RemoteEvent>({prop::Name = name, prop::Parent = server.world->coreStorage});
+}
+
+// Stands in for the follower script: tells a player of a new follower once the web API confirms it.
+void serveNewFollower(Server& server)
+{
+    const auto remote = makeRemote(server, "NewFollower");
+    remote->ServerEvent.connect([&server, remote](const Ref<Player>& sender, const List& arguments) {
+        const auto claim = readFollowClaim(*server.world->players, sender, arguments);
+        if (claim && claim->follows && isConfirmed(server.services.get<WebApi>(), *claim))
+            remote->fireClient(server, claim->target, {sender});
+    });
+}
+
+void serveSetDialogInUse(Server& server)
+{
+    makeRemote(server, "SetDialogInUse")->ServerEvent.connect([](const Ref<Player>&, const List& arguments) {
+        const auto dialog = argument(arguments, 0).object<Dialog>();
+        const auto inUse = argument(arguments, 1).boolean();
+        if (dialog && inUse)
+            dialog->InUse = *inUse;
+    });
+}
+
+} // namespace
+
+void runServerStarterScript(Server& server, Script& script)
+{
+    do
+        server.tasks.wait(RUN_POLL_INTERVAL);
+    while (!server.world->Running);
+
+    if (server.flags.isOn("UserServerFollowers"))
+        server.startScript("ServerCoreScripts/ServerSocialScript", script.Parent.get());
+    else
+        serveNewFollower(server);
+    serveSetDialogInUse(server);
+}
+
+} // namespace quelmar

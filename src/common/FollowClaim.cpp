@@ -1,0 +1,29 @@
+#include "common/FollowClaim.h"
+
+#include "platform/runtime/Json.h"
+
+namespace quelmar {
+
+std::optional<FollowClaim> readFollowClaim(const Players& players, const Ref<Player>& sender, const List& arguments)
+{
+    const auto target = argument(arguments, 0).object<Player>();
+    const auto follows = argument(arguments, 1).boolean();
+    if (!follows || !players.contains(target) || target == sender || sender->UserId <= 0 || target->UserId <= 0)
+        return std::nullopt;
+    return FollowClaim{sender, target, *follows};
+}
+
+std::optional<bool> askWhetherFollowing(WebApi& web, std::int64_t followerId, std::int64_t followedId)
+{
+    const std::string path =
+        "user/following-exists?userId=" + std::to_string(followedId) + "&followerUserId=" + std::to_string(followerId);
+    const Value answer = tryDecodeJson(web.get(path).tryAwait().value_or("")).value_or(Value());
+    return answer["success"].isTrue() ? answer["isFollowing"].boolean() : std::nullopt;
+}
+
+bool isConfirmed(WebApi& web, const FollowClaim& claim)
+{
+    return askWhetherFollowing(web, claim.sender->UserId, claim.target->UserId) == claim.follows;
+}
+
+} // namespace quelmar

@@ -1,0 +1,24 @@
+// What a client says through "NewFollower", and how the server checks it.
+#pragma once
+
+#include "platform/scene/Players.h"
+#include "platform/services/WebApi.h"
+
+namespace quelmar {
+
+struct FollowClaim {
+    Ref<Player> sender;
+    Ref<Player> target;
+    bool follows = false;
+};
+
+// Nothing unless the arguments are another player in the game and a boolean, and neither player is a guest.
+std::optional<FollowClaim> readFollowClaim(const Players& players, const Ref<Player>& sender, const List& arguments);
+
+// Asks the web API whether one user follows another, and waits. Nothing when it gives no usable answer.
+std::optional<bool> askWhetherFollowing(WebApi& web, std::int64_t followerId, std::int64_t followedId);
+
+// Whether the web API knows the state that the sender claims. Waits.
+bool isConfirmed(WebApi& web, const FollowClaim& claim);
+
+} // namespace quelmar
