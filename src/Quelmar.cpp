@@ -1,5 +1,6 @@
 #include "Quelmar.h"
 
+#include "CoreScripts/DeveloperConsole/DeveloperConsole.h"
 #include "StarterScript.h"
 
 namespace quelmar {
@@ -9,6 +10,7 @@ Catalog builtInComponents()
     Catalog catalog;
     catalog.addScript("StarterScript", runStarterScript);
     catalog.addScript("ServerStarterScript", runServerStarterScript);
+    catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
     return catalog;
 }
 
