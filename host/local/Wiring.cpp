@@ -1,5 +1,6 @@
 #include "local/Wiring.h"
 
+#include "local/LocalAssets.h"
 #include "local/LocalContent.h"
 #include "local/LocalNetwork.h"
 #include "local/LocalWeb.h"
@@ -11,6 +12,7 @@ void wireServer(LocalGame& game)
     Backends& backends = game.backends;
     Services& services = game.server.services;
     backends.add<LocalWeb>(game);
+    backends.add<LocalAssets>(game);
     services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
     services.provide<LinkToClients>(backends.add<LocalLinkToClients>(game));
 }
@@ -21,6 +23,7 @@ void wireClient(LocalClient& local)
     Services& services = local.client.services;
     services.provide<WebApi>(backends.add<LocalWebApi>(local.game, local.client.localPlayer->UserId));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
+    services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
     services.provide<ContentService>(backends.add<LocalContent>(local.game));
 }
 

@@ -26,7 +26,9 @@ public:
     const Ref<Workspace> workspace;
     const Ref<Players> players;
     const Ref<Folder> teams;
-    const Ref<Folder> coreStorage; // reserved for core components
+    const Ref<Folder> coreStorage;   // reserved for core components
+    const Ref<Folder> sharedStorage; // out of sight, for any script
+    const Ref<Folder> lighting;      // holds the sky
 
 private:
     bool isLiveRoot() const override { return true; }
