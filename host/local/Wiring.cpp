@@ -1,8 +1,12 @@
 #include "local/Wiring.h"
 
 #include "local/LocalAssets.h"
+#include "local/LocalCenterDialogs.h"
+#include "local/LocalCommunity.h"
 #include "local/LocalContent.h"
 #include "local/LocalNetwork.h"
+#include "local/LocalNotices.h"
+#include "local/LocalRanks.h"
 #include "local/LocalWeb.h"
 
 namespace quelmar::host {
@@ -13,6 +17,7 @@ void wireServer(LocalGame& game)
     Services& services = game.server.services;
     backends.add<LocalWeb>(game);
     backends.add<LocalAssets>(game);
+    backends.add<LocalCommunity>(game);
     services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
     services.provide<LinkToClients>(backends.add<LocalLinkToClients>(game));
 }
@@ -22,6 +27,12 @@ void wireClient(LocalClient& local)
     Backends& backends = local.backends;
     Services& services = local.client.services;
     services.provide<WebApi>(backends.add<LocalWebApi>(local.game, local.client.localPlayer->UserId));
+    services.provide<FriendService>(backends.add<LocalFriends>(local));
+    services.provide<GroupService>(local.game.backends.get<LocalCommunity>());
+    services.provide<BlockService>(local.game.backends.get<LocalCommunity>());
+    services.provide<RankService>(backends.add<LocalRanks>(local));
+    services.provide<NoticeService>(backends.add<LocalNotices>(local.game));
+    services.provide<CenterDialogs>(backends.add<LocalCenterDialogs>());
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
     services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
     services.provide<ContentService>(backends.add<LocalContent>(local.game));
