@@ -19,6 +19,7 @@ constexpr std::array<DeviceProfile, 4> PROFILES{{
     {{.platform = Platform::XboxOne, .hasMouse = false, .hasKeyboard = false}, {1920, 1080}},
 }};
 
+constexpr Seconds RESPAWN_DELAY = 2;
 constexpr Vec3 CAMERA_POSITION{0, 11, 20};
 constexpr Vec3 CAMERA_FOCUS{0, 4, 0};
 
@@ -120,7 +121,17 @@ void LocalGame::respawn(const Ref<Player>& player)
     character->Parent = world->workspace;
     if (LocalClient* local = clientOf(player))
         local->client.camera->Subject = Vitals::of(character);
+    Task::outside([&] { Vitals::of(character)->Died.connect([this, player] { respawnLater(player); }); });
     player->Character = character;
+}
+
+void LocalGame::respawnLater(const Ref<Player>& player)
+{
+    const auto respawnIfStillDead = [this, player, dead = player->Character.get()] {
+        if (player->Character == dead)
+            respawn(player);
+    };
+    later(respawnIfStillDead, RESPAWN_DELAY);
 }
 
 void LocalGame::close()

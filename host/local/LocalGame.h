@@ -53,7 +53,7 @@ public:
     // The player's client, if there is one, stands still from then on.
     void leave(const Ref<Player>& player);
 
-    // A new tool container, then a new character.
+    // A new tool container, then a new character. A character that dies gets this by itself, a moment later.
     void respawn(const Ref<Player>& player);
 
     // Lets every player leave, then tells the server.
@@ -97,6 +97,8 @@ public:
     Server server;
 
 private:
+    void respawnLater(const Ref<Player>& player);
+
     std::vector<std::unique_ptr<LocalClient>> connected;
     std::map<Ref<Player>, int> standingPlaces;
 };

@@ -1,12 +1,16 @@
 #include "local/Wiring.h"
 
+#include "local/LocalAbuseReports.h"
 #include "local/LocalAssets.h"
 #include "local/LocalCenterDialogs.h"
 #include "local/LocalCommunity.h"
+#include "local/LocalConsolePlatform.h"
 #include "local/LocalContent.h"
+#include "local/LocalMedia.h"
 #include "local/LocalNetwork.h"
 #include "local/LocalNotices.h"
 #include "local/LocalRanks.h"
+#include "local/LocalScreenManager.h"
 #include "local/LocalWeb.h"
 
 namespace quelmar::host {
@@ -33,6 +37,12 @@ void wireClient(LocalClient& local)
     services.provide<RankService>(backends.add<LocalRanks>(local));
     services.provide<NoticeService>(backends.add<LocalNotices>(local.game));
     services.provide<CenterDialogs>(backends.add<LocalCenterDialogs>());
+    services.provide<AbuseReports>(backends.add<LocalAbuseReports>(local.game));
+    services.provide<Renderer>(backends.add<LocalRenderer>(local));
+    services.provide<ScreenManager>(backends.add<LocalScreenManager>(local));
+    services.provide<SoundService>(backends.add<LocalSound>(local.game));
+    services.provide<VideoRecorder>(backends.add<LocalVideoRecorder>(local));
+    wireConsolePlatform(local);
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
     services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
     services.provide<ContentService>(backends.add<LocalContent>(local.game));
