@@ -1,0 +1,12 @@
+#include "games/sample/Sample.h"
+
+namespace quelmar::host::sample {
+
+void setUp(LocalClient& local)
+{
+    addScenery(local);
+    addMatch(local);
+    addTools(local);
+}
+
+} // namespace quelmar::host::sample

@@ -1,0 +1,15 @@
+// The sample game: a lively scene in which every part of the interface has something to show.
+#pragma once
+
+#include "local/LocalGame.h"
+
+namespace quelmar::host::sample {
+
+void setUp(LocalClient& local);
+
+// Its shares, one to a file.
+void addScenery(LocalClient& local);
+void addMatch(LocalClient& local); // the players Bob, Cleo, Dmitri, Esme and Farid, teams and scores
+void addTools(LocalClient& local);
+
+} // namespace quelmar::host::sample

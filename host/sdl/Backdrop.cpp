@@ -1,0 +1,174 @@
+#include "sdl/Backdrop.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quelmar::host {
+namespace {
+
+constexpr Color ZENITH = Color::rgb(66, 132, 208);
+constexpr Color HAZE = Color::rgb(186, 214, 232);
+constexpr Color GRASS = Color::rgb(84, 138, 88);
+constexpr double HAZE_DISTANCE = 420; // studs at which half of the ground's colour is lost
+constexpr double NEAREST_DEPTH = 0.1;
+constexpr double DEPTH_TOLERANCE = 1.002; // of two faces in one plane, the later is on top
+constexpr Vec3 TOWARDS_SUN{-0.35, 0.8, 0.49};
+
+using Polygon = std::vector<Vec3>;
+
+// The part of a polygon, in the camera's frame, that lies in front of the camera.
+Polygon inFront(const Polygon& polygon)
+{
+    Polygon kept;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vec3& from = polygon[index];
+        const Vec3& to = polygon[(index + 1) % polygon.size()];
+        if (from.Z <= -NEAREST_DEPTH)
+            kept.push_back(from);
+        if ((from.Z <= -NEAREST_DEPTH) != (to.Z <= -NEAREST_DEPTH))
+            kept.push_back(from + (to - from) * ((-NEAREST_DEPTH - from.Z) / (to.Z - from.Z)));
+    }
+    return kept;
+}
+
+// A convex polygon on screen, whose corners run anticlockwise.
+class Outline {
+public:
+    explicit Outline(const std::vector<Vec2>& corners) : bounds{corners[0], corners[0]}
+    {
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            const Vec2 along = corners[(index + 1) % corners.size()] - corners[index];
+            if (along.length() > 0)
+                edges.push_back({corners[index], Vec2{along.Y, -along.X} / along.length()});
+            bounds = bounds.united({corners[index], corners[index]});
+        }
+    }
+
+    // Full up to the edge and fading outside it, so that neighbouring faces leave no seam.
+    double coverage(Vec2 point) const
+    {
+        double inside = 0;
+        for (const auto& [start, inwards] : edges)
+            inside = std::min(inside, (point.X - start.X) * inwards.X + (point.Y - start.Y) * inwards.Y);
+        return 1 + inside;
+    }
+
+    Rect bounds;
+
+private:
+    std::vector<std::pair<Vec2, Vec2>> edges;
+};
+
+class BackdropPainter {
+public:
+    explicit BackdropPainter(const Scene& scene)
+        : picture(Area::snapped({{}, scene.size}).width(), Area::snapped({{}, scene.size}).height()),
+          camera(scene.camera),
+          center(scene.size / 2),
+          focalLength(center.Y / std::tan(scene.fieldOfView * std::numbers::pi / 360)),
+          nearness(picture.bytes() / sizeof(Pixel))
+    {
+    }
+
+    void paintSkyAndGround()
+    {
+        for (int y = 0; y < picture.height(); ++y) {
+            const double rise = camera.turn(rayThrough({center.X, y + 0.5})).unit().Y;
+            const double distance = std::abs(camera.Position.Y / rise);
+            const Color color = rise >= 0 ? between(HAZE, ZENITH, std::min(1.0, std::sqrt(rise * 2)))
+                                          : between(GRASS, HAZE, 0.8 * distance / (distance + HAZE_DISTANCE));
+            std::fill_n(picture.row(y), picture.width(), toPixel(color));
+        }
+    }
+
+    void paintBox(const Scene::Box& box)
+    {
+        const Pose& pose = box.placement;
+        const Vec3 halves[]{pose.Right * box.size.X / 2, pose.Up * box.size.Y / 2, pose.Back * box.size.Z / 2};
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const double side : {1, -1}) {
+                const Vec3 out = halves[axis] * side;
+                const Vec3 u = halves[(axis + 1) % 3] * side;
+                const Vec3 v = halves[(axis + 2) % 3];
+                const Vec3 middle = pose.Position + out;
+                if (!(dot(out, camera.Position - middle) > 0))
+                    continue;
+                const double light = 0.76 + 0.3 * dot(out.unit(), TOWARDS_SUN);
+                paintFace({middle - u - v, middle + u - v, middle + u + v, middle - u + v},
+                          toPixel(box.color * Color::grey(light), box.opacity));
+            }
+        }
+    }
+
+    Bitmap picture;
+
+private:
+    // In the camera's frame, to a depth of 1.
+    Vec3 rayThrough(Vec2 pixel) const
+    {
+        return {(pixel.X - center.X) / focalLength, (center.Y - pixel.Y) / focalLength, -1};
+    }
+
+    void paintFace(Polygon face, Pixel color)
+    {
+        for (Vec3& corner : face)
+            corner = camera.toLocal(corner);
+        const Vec3 normal = cross(face[1] - face[0], face[2] - face[0]);
+        const Vec3 plane = normal / dot(normal, face[0]); // its product with a ray is one over the depth
+
+        std::vector<Vec2> corners;
+        for (const Vec3& corner : inFront(face))
+            corners.push_back(center + Vec2{corner.X, -corner.Y} * (focalLength / -corner.Z));
+        if (corners.size() >= 3)
+            fill(Outline(corners), plane, color);
+    }
+
+    void fill(const Outline& outline, const Vec3& plane, Pixel color)
+    {
+        const Area area = Area::snapped(outline.bounds.grown(1)).intersected(picture.area());
+        const bool isOpaque = color >> 24 == 255;
+        for (int y = area.top; y < area.bottom; ++y) {
+            Pixel* pixels = picture.row(y);
+            float* nearest = nearness.data() + static_cast<std::ptrdiff_t>(y) * picture.width();
+            for (int x = area.left; x < area.right; ++x) {
+                const Vec2 point{x + 0.5, y + 0.5};
+                const double coverage = outline.coverage(point);
+                if (!(coverage > 0))
+                    continue;
+                const double near = dot(plane, rayThrough(point));
+                if (!(near * DEPTH_TOLERANCE >= nearest[x]))
+                    continue;
+                pixels[x] = over(faded(color, static_cast<std::uint32_t>(coverage * 255)), pixels[x]);
+                if (isOpaque && coverage >= 1)
+                    nearest[x] = static_cast<float>(std::min(near, 1 / NEAREST_DEPTH));
+            }
+        }
+    }
+
+    Pose camera;
+    Vec2 center;
+    double focalLength;
+    std::vector<float> nearness; // one over the depth of what each pixel shows
+};
+
+} // namespace
+
+Bitmap drawBackdrop(const Scene& scene)
+{
+    // Opaque boxes first; both kinds from far to near, so that soft edges blend with what lies behind them.
+    const auto distance = [&](const Scene::Box& box) {
+        return (box.placement.Position - scene.camera.Position).length();
+    };
+    std::vector<Scene::Box> boxes = scene.boxes;
+    std::erase_if(boxes, [&](const Scene::Box& box) { return !std::isfinite(distance(box) + box.size.length()); });
+    std::ranges::stable_sort(boxes, {},
+                             [&](const Scene::Box& box) { return std::pair(box.opacity < 1, -distance(box)); });
+
+    BackdropPainter painter(scene);
+    painter.paintSkyAndGround();
+    for (const Scene::Box& box : boxes)
+        painter.paintBox(box);
+    return std::move(painter.picture);
+}
+
+} // namespace quelmar::host
