@@ -1,0 +1,115 @@
+#include "Quelmar.h"
+#include "platform/scene/Dialog.h"
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> startedScripts(const Play& play)
+{
+    std::vector<std::string> names;
+    for (const auto& script : play.client.root->children<Script>())
+        names.push_back(script->Name->substr(std::string_view("CoreScripts/").size()));
+    return names;
+}
+
+TEST(StartUp, WithTheTopBarOnATouchDevice)
+{
+    Play play({.device = DeviceKind::Phone, .flags = {"UseInGameTopBar", "CoreScriptBubbleChat"}});
+    EXPECT_THAT(startedScripts(play),
+                ElementsAre("Topbar", "MainBotChatScript2", "DeveloperConsole", "NotificationScript2", "BubbleChat",
+                            "PurchasePromptScript2", "VehicleHud", "GamepadMenu", "ContextActionTouch"));
+    for (const char* module : {"Modules/Chat", "Modules/PlayerlistModule", "Modules/BackpackScript"})
+        EXPECT_TRUE(play.find<Script>(module)) << module;
+    EXPECT_FALSE(play.get("BottomLeftControl")->Visible);
+}
+
+TEST(StartUp, WithoutFlagsOnADesktop)
+{
+    Play play;
+    EXPECT_THAT(startedScripts(play), ElementsAre("MainBotChatScript2", "DeveloperConsole", "NotificationScript2",
+                                                  "PurchasePromptScript2", "HealthScript", "GamepadMenu"));
+    EXPECT_TRUE(play.find<Script>("Modules/BackpackScript"));
+    EXPECT_TRUE(play.client.root->findChild<Folder>("Sounds"));
+    EXPECT_TRUE(play.get("BottomLeftControl")->Visible);
+}
+
+class RelayTest : public testing::Test {
+protected:
+    RelayTest()
+    {
+        play.world->Running = false;
+        startInterface(play.server);
+        play.wait(0.3);
+        EXPECT_EQ(play.world->coreStorage->childCount(), 0);
+        play.world->Running = true;
+        play.wait(0.1);
+    }
+
+    Ref<RemoteEvent> remote(std::string_view name) const
+    {
+        return play.world->coreStorage->findChild<RemoteEvent>(name);
+    }
+
+    // What Bob's client hears after the sender has fired "NewFollower".
+    List relayed(Seat& sender, const List& arguments)
+    {
+        List heard;
+        Connections listener;
+        listener += remote("NewFollower")->clientEvent(bob.player).connect([&](const List& got) { heard = got; });
+        remote("NewFollower")->fireServer(sender.client, arguments);
+        play.wait(0.2);
+        return heard;
+    }
+
+    Play play{BARE};
+    Seat bob{play, "Bob", 11, BARE};
+};
+
+TEST_F(RelayTest, PassesOnOnlyAFollowThatTheWebApiConfirms)
+{
+    play.web.answer("following-exists", R"({"success":true,"isFollowing":true})");
+    EXPECT_THAT(relayed(play, {bob.player, true}), ElementsAre(Value(play.player)));
+    EXPECT_THAT(play.requests().back().url, testing::EndsWith("/user/following-exists?userId=11&followerUserId=10"));
+
+    const std::optional<std::string> refusals[]{R"({"success":true,"isFollowing":false})", R"({"isFollowing":true})",
+                                                "<html>", std::nullopt};
+    for (const auto& answer : refusals) {
+        play.web.answer("following-exists", answer);
+        EXPECT_THAT(relayed(play, {bob.player, true}), IsEmpty());
+    }
+}
+
+TEST_F(RelayTest, DropsForgedAndMalformedFollowsWithoutAsking)
+{
+    Seat guest(play, "Guest", -1, BARE);
+    const auto gone = play.game.join("Gone", 12);
+    play.game.leave(gone);
+
+    for (const List& arguments : {List{}, List{bob.player, false}, List{bob.player, 1}, List{"Bob", true},
+                                  List{play.player, true}, List{gone, true}, List{guest.player, true}})
+        EXPECT_THAT(relayed(play, arguments), IsEmpty());
+    EXPECT_THAT(relayed(guest, {bob.player, true}), IsEmpty());
+    EXPECT_THAT(play.requests("following-exists"), IsEmpty());
+}
+
+TEST_F(RelayTest, MarksOnlyADialogAndOnlyWithABoolean)
+{
+    const auto dialog = Create<Dialog>();
+    const auto send = [&](const List& arguments) {
+        remote("SetDialogInUse")->fireServer(play.client, arguments);
+        play.step();
+        return dialog->InUse.get();
+    };
+    EXPECT_FALSE(send({dialog, 1}));
+    EXPECT_FALSE(send({Create<Part>(), true}));
+    EXPECT_TRUE(send({dialog, true}));
+    EXPECT_TRUE(send({dialog}));
+    EXPECT_FALSE(send({dialog, false}));
+}
+
+} // namespace
+} // namespace quelmar::test

@@ -1,0 +1,156 @@
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+using testing::ElementsAre;
+
+class GuiTest : public testing::Test {
+protected:
+    // At size 10 a character is 4 pixels wide.
+    Ref<TextLabel> label(const std::string& text, Body<TextLabel> body = {})
+    {
+        const auto made = Create<TextLabel>({
+            prop::Text = text,
+            prop::Font = Font::Sans,
+            prop::FontSize = 10,
+            prop::Size = {0, 40, 0, 100},
+            prop::Parent = play.client.root,
+        });
+        return Set(made, body);
+    }
+
+    Play play{BARE};
+    Screen& screen = play.client.screen;
+};
+
+TEST_F(GuiTest, LayoutIsRightAfterEveryWriteAndTellsItsListeners)
+{
+    const auto inner = Create<Frame>({prop::Position = {0.5, 0.5, 0, 0}, prop::Size = {0.5, -10, 1, 0}});
+    const auto outer = Create<Frame>({prop::Visible = false, prop::Size = {0.5, 0, 1, 0}, inner});
+    std::vector<Vec2> sizes;
+    Connections listener;
+    listener += inner->AbsoluteSize.onChange([&](Vec2 size) { sizes.push_back(size); });
+    EXPECT_EQ(inner->AbsoluteSize, Vec2());
+
+    outer->Parent = play.client.root;
+    outer->Position = {0, 7, 0, 0};
+    screen.setInset({.top = 20});
+    screen.resize({400, 320});
+    EXPECT_THAT(sizes, ElementsAre(Vec2{310, 720}, Vec2{310, 700}, Vec2{90, 300}));
+    EXPECT_EQ(inner->AbsolutePosition, Vec2(107.5, 0));
+}
+
+TEST_F(GuiTest, AnUnchangedFrameDoesNoLayoutAndKeepsItsDrawList)
+{
+    const auto text = label("steady");
+    const auto revision = screen.drawList().revision;
+    const auto layouts = screen.layoutCount();
+
+    text->Text = "steady";
+    play.step(3);
+    EXPECT_EQ(screen.drawList().revision, revision);
+    EXPECT_EQ(screen.layoutCount(), layouts);
+
+    text->Text = "changed";
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("changed"));
+}
+
+TEST_F(GuiTest, WrapsAtBlanksAndInsideLongWordsAndKeepsLeadingBlanks)
+{
+    const auto text = label("   one two three\nabcdefghijk\xFF", {prop::TextWrapped = true});
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("   one two", "three", "abcdefghij", "k\xFF"));
+    EXPECT_EQ(text->TextBounds, Vec2(40, 40));
+    EXPECT_TRUE(text->TextFits);
+
+    text->Size = {0, 40, 0, 20};
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("   one two", "three"));
+    EXPECT_FALSE(text->TextFits);
+}
+
+TEST_F(GuiTest, TextSizesFollowTheFontTheRoomAndTheEngine)
+{
+    EXPECT_EQ(label("ab", {prop::Font = Font::Legacy})->TextBounds, Vec2(12, 15));
+    EXPECT_EQ(label("ab", {prop::Size = {0, 400, 0, 30}, prop::TextScaled = true})->TextBounds, Vec2(24, 30));
+
+    play.fonts.refused = "rude";
+    EXPECT_EQ(label("", {prop::Text = "a rude word"})->Text, "Label");
+
+    play.run([] { EXPECT_EQ(Create<TextLabel>({prop::Text = "unparented"})->TextBounds, Vec2(48, 12)); });
+}
+
+TEST_F(GuiTest, ZOrderIsGlobalAndOnlyClippingHidesWhatLiesOutsideItsParent)
+{
+    const auto offScreen = label("parent", {prop::Position = {0, -500, 0, 0}});
+    const auto child = label("child", {prop::ZIndex = 2, prop::Parent = offScreen});
+    label("later");
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("later"));
+
+    child->Position = {0, 600, 0, 0};
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("later", "child"));
+    child->ZIndex = 1;
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("child", "later"));
+    offScreen->Clips = true;
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("later"));
+}
+
+TEST_F(GuiTest, AChildTurnsWithItsParent)
+{
+    const auto parent = label("", {prop::Position = {0, 100, 0, 100}, prop::Size = {0, 100, 0, 100}});
+    const auto corner = label("", {prop::Size = {0, 10, 0, 10}, prop::Active = true, prop::Parent = parent});
+    parent->Rotation = 90;
+    EXPECT_EQ(screen.hitsAt({195, 105}).front().object, corner);
+    EXPECT_EQ(screen.hitsAt({105, 105}).front().object, parent);
+}
+
+TEST_F(GuiTest, ATweenIsRefusedOrReplacesTheOneThatRuns)
+{
+    const auto moved = label("");
+    std::vector<std::string> done;
+    const auto slide = [&](double x, IfRunning ifRunning, const std::string& name) {
+        return moved->tweenPosition({0, x, 0, 0}, {Curve::Linear, Ease::In, 1, ifRunning},
+                                    [&, name] { done.push_back(name); });
+    };
+
+    slide(100, IfRunning::Refuse, "first");
+    play.wait(0.5);
+    EXPECT_FALSE(slide(0, IfRunning::Refuse, "refused"));
+    EXPECT_TRUE(moved->tweenSize({}, {.ifRunning = IfRunning::Refuse}));
+    slide(250, IfRunning::Replace, "second");
+    play.wait(0.5);
+    EXPECT_NEAR(moved->Position->X.Offset, 150, 0.01);
+    play.wait(0.5);
+    EXPECT_EQ(moved->Position->X.Offset, 250);
+    EXPECT_THAT(done, ElementsAre("second"));
+}
+
+TEST_F(GuiTest, AnInstantTweenCompletesLaterAndADestroyedObjectsNever)
+{
+    const auto moved = label("");
+    int completions = 0;
+    moved->tweenSize(FULL_SIZE, AT_ONCE, [&] { ++completions; });
+    EXPECT_EQ(moved->Size, FULL_SIZE);
+    EXPECT_EQ(completions, 0);
+
+    moved->tweenPosition(FULL_SIZE, {.duration = 0.1}, [&] { ++completions; });
+    moved->destroy();
+    play.wait(0.2);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(GuiTest, ABillboardFollowsItsPartAndGoesBehindTheCamera)
+{
+    const auto part =
+        Create<Part>({prop::Placement = {play.client.camera->Focus}, prop::Parent = play.world->workspace});
+    const auto text = label("above", {prop::Size = FULL_SIZE});
+    Create<Billboard>({prop::Adornee = part, prop::Size = {0, 80, 0, 20}, prop::Parent = screen.coreGui, text});
+    play.step();
+    EXPECT_LT((text->bounds().center() - Vec2{640, 360}).length(), 0.01);
+
+    part->Placement = Pose{{0, 0, 500}};
+    play.step();
+    EXPECT_TRUE(play.drawnTexts().empty());
+}
+
+} // namespace
+} // namespace quelmar::test
