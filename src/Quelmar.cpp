@@ -1,6 +1,7 @@
 #include "Quelmar.h"
 
 #include "CoreScripts/DeveloperConsole/DeveloperConsole.h"
+#include "CoreScripts/Topbar/Topbar.h"
 #include "StarterScript.h"
 
 namespace quelmar {
@@ -10,6 +11,7 @@ Catalog builtInComponents()
     Catalog catalog;
     catalog.addScript("StarterScript", runStarterScript);
     catalog.addScript("ServerStarterScript", runServerStarterScript);
+    catalog.addScript("CoreScripts/Topbar", runTopbar);
     catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
     return catalog;
 }
