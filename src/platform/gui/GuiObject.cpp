@@ -24,9 +24,9 @@ constexpr std::array<SkinLook, 9> SKIN_LOOKS{{
     {"qmrasset://textures/skins/ChatBlue.png", 17},
     {"qmrasset://textures/skins/ChatGreen.png", 17},
     {"qmrasset://textures/skins/ChatRed.png", 17},
-    {"qmrasset://textures/skins/StandardButton.png", 0},
-    {"qmrasset://textures/skins/DefaultButton.png", 0},
-    {"qmrasset://textures/skins/DropDownButton.png", 0},
+    {"qmrasset://textures/skins/StandardButton.png", 8},
+    {"qmrasset://textures/skins/DefaultButton.png", 11},
+    {"qmrasset://textures/skins/DropDownButton.png", 8},
 }};
 
 constexpr Rect EVERYWHERE{{-1e18, -1e18}, {1e18, 1e18}};

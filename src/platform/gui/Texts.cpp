@@ -80,8 +80,9 @@ Rect TextObject::lineArea(std::size_t index, std::size_t shownLines) const
     const double height = text.lineHeight;
     const double width = text.lines[index].width;
     const double top = aligned(TextAlignY.get(), size().Y - static_cast<double>(shownLines) * height);
-    return Rect::at({aligned(TextAlignX.get(), size().X - width), top + static_cast<double>(index) * height},
-                    {width, height});
+    const double margin = contentArea().Min.X; // keeps the text off the rim of a skin
+    const double left = margin + aligned(TextAlignX.get(), size().X - 2 * margin - width);
+    return Rect::at({left, top + static_cast<double>(index) * height}, {width, height});
 }
 
 void TextObject::paint(Canvas& canvas) const
