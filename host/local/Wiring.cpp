@@ -6,6 +6,7 @@
 #include "local/LocalCommunity.h"
 #include "local/LocalConsolePlatform.h"
 #include "local/LocalContent.h"
+#include "local/LocalKeyboard.h"
 #include "local/LocalMedia.h"
 #include "local/LocalNetwork.h"
 #include "local/LocalNotices.h"
@@ -43,6 +44,7 @@ void wireClient(LocalClient& local)
     services.provide<SoundService>(backends.add<LocalSound>(local.game));
     services.provide<VideoRecorder>(backends.add<LocalVideoRecorder>(local));
     wireConsolePlatform(local);
+    services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client.device));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
     services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
     services.provide<ContentService>(backends.add<LocalContent>(local.game));
