@@ -69,6 +69,17 @@ TEST_F(BackpackGamepad, RemovesMarksSwapsAndBacksOut)
     EXPECT_EQ(play.slot(2)->AbsoluteSize, Vec2(100, 100));
 }
 
+TEST_F(BackpackGamepad, KeepsASelectionWhenTheSelectedToolLeaves)
+{
+    play.give("a");
+    play.toggle();
+    keys({Key::PadX, Key::PadUp, Key::PadA});
+    play.game.respawn(play.player);
+    EXPECT_TRUE(play.client.selection.is(play.slot(1)));
+    play.key(Key::PadB);
+    EXPECT_FALSE(play.backpack.IsOpen) << "the mark has gone with its slot";
+}
+
 TEST_F(BackpackGamepad, HintsSpanTheInventoryAfterGamepadInputOnly)
 {
     play.toggle();

@@ -21,6 +21,7 @@ GamepadControl::GamepadControl(Client& client, const Frames& frames, Slots& slot
 {
     client.input.GamepadConnected.connect(this, &GamepadControl::connectionChanged);
     client.input.GamepadDisconnected.connect(this, &GamepadControl::connectionChanged);
+    slots.SlotDeleted.connect(this, &GamepadControl::restoreSelection);
     connectionChanged(InputType::Gamepad1);
 }
 
@@ -77,6 +78,13 @@ void GamepadControl::disableGamepadInventoryControl()
         slot->unmark();
     if (client.selection.isInside(*frames.main))
         client.selection.clear();
+}
+
+// A tool that leaves takes its inventory slot with it, and the d-pad needs somewhere to start from.
+void GamepadControl::restoreSelection()
+{
+    if (client.actions.isBound(FOCUS_ACTION) && !client.selection.selected())
+        client.selection.select(slots.hotbar().front()->button);
 }
 
 void GamepadControl::goBackOneLevel()

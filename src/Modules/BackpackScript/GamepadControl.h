@@ -23,6 +23,7 @@ private:
     void connectionChanged(InputType gamepad);
     void enableGamepadInventoryControl();
     void disableGamepadInventoryControl();
+    void restoreSelection();
     void goBackOneLevel();
     void removeSelected();
 

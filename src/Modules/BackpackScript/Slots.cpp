@@ -189,6 +189,7 @@ void Slots::deleteIfEmpty(Slot& slot)
     }
     deleted->button->destroy();
     fitCanvas();
+    SlotDeleted.fire();
 }
 
 void Slots::Reposition(Slot& slot) const

@@ -49,6 +49,7 @@ public:
     void showResults(const std::vector<Ref<Slot>>& results);
     void clearResults();
 
+    Event<> SlotDeleted;
     Event<Ref<Slot>> Clicked;
     Event<Ref<Slot>, Vec2> Dropped; // the slot is back in its place by then; a click is a drop too
 
