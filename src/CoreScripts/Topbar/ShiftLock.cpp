@@ -17,7 +17,7 @@ bool IsShiftLockModeEnabled(const Client& client)
     const Player& player = *client.localPlayer;
     const std::string& developerMode = player.DevTouchMovementMode;
     const std::string& mode = developerMode == USER_CHOICE ? client.settings->TouchMovementMode.get() : developerMode;
-    return player.DevAllowsShiftLock && developerMode != "Scriptable" && mode != "ClickToMove";
+    return player.DevAllowsShiftLock && developerMode != "Scripted" && mode != "ClickToMove";
 }
 
 ShiftLock::ShiftLock(const Strip& strip) : client(strip.client), icon(strip, SHIFT_LOCK)

@@ -21,17 +21,18 @@ Vec2 arrowFrameSize(const Layout& layout)
 
 Ref<Frame> makePanel(const std::string& name, Vec2 size)
 {
-    return NewGui<Frame>(name, {
-                                   prop::Size = Dim2::pixels(size),
-                                   prop::BackgroundColor = BACKGROUND_COLOR,
-                                   prop::BackgroundTransparency = BACKGROUND_FADE,
-                               });
+    return makePlain<Frame>(name, {
+                                      prop::Size = Dim2::pixels(size),
+                                      prop::BackgroundColor = BACKGROUND_COLOR,
+                                      prop::BackgroundTransparency = BACKGROUND_FADE,
+                                  });
 }
 
 // Its scroll bar lies just outside the inventory.
 Ref<ScrollingFrame> makeGrid()
 {
-    const auto grid = NewGui<ScrollingFrame>("ScrollingFrame", {prop::Selectable = false, prop::CanvasSize = Dim2()});
+    const auto grid =
+        makePlain<ScrollingFrame>("ScrollingFrame", {prop::Selectable = false, prop::CanvasSize = Dim2()});
     grid->Position = {0, 0, 0, INVENTORY_HEADER_SIZE};
     grid->Size = {1, grid->BarThickness + 1, 1, -INVENTORY_HEADER_SIZE};
     return grid;
@@ -41,8 +42,8 @@ Ref<ScrollingFrame> makeGrid()
 
 Frames::Frames(const Layout& layout, const Ref<ScreenGui>& root, bool withArrow)
     : layout(layout),
-      main(NewGui<Frame>("Backpack", {prop::Visible = false, prop::Parent = root})),
-      hotbar(NewGui<Frame>("Hotbar", {prop::Size = Dim2::pixels(layout.hotbarSize()), prop::Parent = main})),
+      main(makePlain<Frame>("Backpack", {prop::Visible = false, prop::Parent = root})),
+      hotbar(makePlain<Frame>("Hotbar", {prop::Size = Dim2::pixels(layout.hotbarSize()), prop::Parent = main})),
       inventory(makePanel("Inventory", layout.inventorySize())),
       grid(makeGrid())
 {
@@ -51,7 +52,7 @@ Frames::Frames(const Layout& layout, const Ref<ScreenGui>& root, bool withArrow)
     Set(inventory, {prop::Active = true, prop::Visible = false, prop::Parent = main, grid});
 
     if (withArrow) {
-        arrowIcon = NewGui<ImageLabel>("Icon", {prop::Size = Dim2::pixels(ARROW_SIZE)});
+        arrowIcon = makePlain<ImageLabel>("Icon", {prop::Size = Dim2::pixels(ARROW_SIZE)});
         arrowIcon->Position = {0.5, -ARROW_SIZE.X / 2, 0.5, -ARROW_SIZE.Y / 2};
         arrow = Set(makePanel("Arrow", arrowFrameSize(layout)), {prop::Parent = main, arrowIcon});
     }

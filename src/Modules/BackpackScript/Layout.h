@@ -33,7 +33,7 @@ struct Layout {
 
 // Clear, without a border, and as large as its parent.
 template <class T>
-Ref<T> NewGui(const std::string& name, std::type_identity_t<Body<T>> body = {})
+Ref<T> makePlain(const std::string& name, std::type_identity_t<Body<T>> body = {})
 {
     const auto object = Create<T>({
         prop::Name = name,

@@ -20,17 +20,17 @@ constexpr int RAISED_LEVEL = 3;
 
 Ref<TextBox> makeBox()
 {
-    return NewGui<TextBox>("TextBox", {
-                                          prop::Text = SEARCH_TEXT,
-                                          prop::FontSize = SEARCH_FONT_SIZE,
-                                          prop::TextAlignX = AlignX::Left,
-                                          prop::ClearsOnFocus = false,
-                                      });
+    return makePlain<TextBox>("TextBox", {
+                                             prop::Text = SEARCH_TEXT,
+                                             prop::FontSize = SEARCH_FONT_SIZE,
+                                             prop::TextAlignX = AlignX::Left,
+                                             prop::ClearsOnFocus = false,
+                                         });
 }
 
 Ref<TextButton> makeClearButton()
 {
-    return NewGui<TextButton>(
+    return makePlain<TextButton>(
         "X", {
                  prop::Position = {1, -CLEAR_BUTTON_SIZE - 2 * SEARCH_BUFFER, 0.5, -CLEAR_BUTTON_SIZE / 2},
                  prop::Size = {0, CLEAR_BUTTON_SIZE, 0, CLEAR_BUTTON_SIZE},
@@ -46,12 +46,12 @@ Ref<TextButton> makeClearButton()
 
 Ref<Frame> makeFrame()
 {
-    return NewGui<Frame>("Search", {
-                                       prop::Position = {1, -FRAME_SIZE.X - SEARCH_BUFFER, 0, SEARCH_BUFFER},
-                                       prop::Size = Dim2::pixels(FRAME_SIZE),
-                                       prop::BackgroundColor = SEARCH_BACKGROUND_COLOR,
-                                       prop::BackgroundTransparency = SEARCH_BACKGROUND_FADE,
-                                   });
+    return makePlain<Frame>("Search", {
+                                          prop::Position = {1, -FRAME_SIZE.X - SEARCH_BUFFER, 0, SEARCH_BUFFER},
+                                          prop::Size = Dim2::pixels(FRAME_SIZE),
+                                          prop::BackgroundColor = SEARCH_BACKGROUND_COLOR,
+                                          prop::BackgroundTransparency = SEARCH_BACKGROUND_FADE,
+                                      });
 }
 
 int CheckTerms(const SearchTerms& terms, const CarriedTool& tool)

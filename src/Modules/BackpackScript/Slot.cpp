@@ -24,30 +24,30 @@ constexpr Motion PULSE_BACK{.ease = Ease::In, .duration = 0.1};
 
 Ref<TextButton> makeButton(int index, Vec2 size)
 {
-    return Set(NewGui<TextButton>(std::to_string(index)),
+    return Set(makePlain<TextButton>(std::to_string(index)),
                {prop::Size = Dim2::pixels(size), prop::BorderColor = SLOT_BORDER_COLOR, prop::AutoColor = false});
 }
 
 Ref<TextLabel> makeLabel(const std::string& name, int fontSize, const Dim2& position, const Dim2& size)
 {
-    return NewGui<TextLabel>(name, {prop::Position = position, prop::Size = size, prop::FontSize = fontSize});
+    return makePlain<TextLabel>(name, {prop::Position = position, prop::Size = size, prop::FontSize = fontSize});
 }
 
 Ref<Frame> makeHighlight()
 {
     const auto edge = [](const Dim2& position, const Dim2& size) {
-        return Set(NewGui<Frame>("Edge", {prop::Position = position, prop::Size = size}),
+        return Set(makePlain<Frame>("Edge", {prop::Position = position, prop::Size = size}),
                    {prop::BackgroundColor = SLOT_EQUIP_COLOR, prop::BackgroundTransparency = 0});
     };
     constexpr Dim2 UPRIGHT{SLOT_EQUIP_THICKNESS, 0, 1, 0};
     constexpr Dim2 LEVEL{1, 0, SLOT_EQUIP_THICKNESS, 0};
     constexpr double FAR_SIDE = 1 - SLOT_EQUIP_THICKNESS;
-    return Set(NewGui<Frame>("Equipped"), {
-                                              edge({}, UPRIGHT),
-                                              edge({}, LEVEL),
-                                              edge({FAR_SIDE, 0, 0, 0}, UPRIGHT),
-                                              edge({0, 0, FAR_SIDE, 0}, LEVEL),
-                                          });
+    return Set(makePlain<Frame>("Equipped"), {
+                                                 edge({}, UPRIGHT),
+                                                 edge({}, LEVEL),
+                                                 edge({FAR_SIDE, 0, 0, 0}, UPRIGHT),
+                                                 edge({0, 0, FAR_SIDE, 0}, LEVEL),
+                                             });
 }
 
 } // namespace
@@ -57,7 +57,7 @@ Slot::Slot(const Layout& layout, const Equipment& equipment, int index)
       layout(layout),
       equipment(equipment),
       position(index),
-      icon(NewGui<ImageLabel>("Icon", {prop::Position = {0.1, 0, 0.1, 0}, prop::Size = {0.8, 0, 0.8, 0}})),
+      icon(makePlain<ImageLabel>("Icon", {prop::Position = {0.1, 0, 0.1, 0}, prop::Size = {0.8, 0, 0.8, 0}})),
       toolName(makeLabel("ToolName", layout.fontSize, {0, 1, 0, 1}, {1, -2, 1, -2}))
 {
     Set(button, {icon, toolName});
@@ -68,15 +68,15 @@ Slot::Slot(const Layout& layout, const Equipment& equipment, int index)
 
 void Slot::addHotbarLabels()
 {
-    toolTip = Set(NewGui<TextLabel>("ToolTip"), {
-                                                    prop::BackgroundColor = TOOLTIP_COLOR,
-                                                    prop::BackgroundTransparency = 0,
-                                                    prop::FontSize = layout.fontSize,
-                                                    prop::TextWrapped = false,
-                                                    prop::TextAlignY = AlignY::Top,
-                                                    prop::Visible = false,
-                                                    prop::Parent = button,
-                                                });
+    toolTip = Set(makePlain<TextLabel>("ToolTip"), {
+                                                       prop::BackgroundColor = TOOLTIP_COLOR,
+                                                       prop::BackgroundTransparency = 0,
+                                                       prop::FontSize = layout.fontSize,
+                                                       prop::TextWrapped = false,
+                                                       prop::TextAlignY = AlignY::Top,
+                                                       prop::Visible = false,
+                                                       prop::Parent = button,
+                                                   });
     button->PointerEntered.connect([this] { toolTip->Visible = !toolTip->Text->empty(); });
     button->PointerLeft.connect([this] { toolTip->Visible = false; });
 
