@@ -24,12 +24,14 @@ double bounceOut(double t)
 
 double easedIn(Curve curve, double t)
 {
+    constexpr double BACK_SWING = 1.7; // overshoots by a tenth of the way
     constexpr double ELASTIC_PERIOD = 0.3;
     switch (curve) {
     case Curve::Linear: return t;
     case Curve::Sine: return 1 - std::cos(t * pi / 2);
     case Curve::Quad: return t * t;
     case Curve::Quart: return t * t * t * t;
+    case Curve::Back: return t * t * (t + BACK_SWING * (t - 1));
     case Curve::Bounce: return 1 - bounceOut(1 - t);
     case Curve::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * pi / ELASTIC_PERIOD);
     }

@@ -5,7 +5,7 @@
 
 namespace quelmar {
 
-enum class Curve { Linear, Sine, Quad, Quart, Bounce, Elastic };
+enum class Curve { Linear, Sine, Quad, Quart, Back, Bounce, Elastic };
 enum class Ease { In, Out, InOut };
 
 // What a tween does when its channel is already running one.

@@ -49,6 +49,7 @@ public:
 
     Property<bool> ClassicChat{this, "ClassicChat", true};
     Property<bool> BubbleChat{this, "BubbleChat", true};
+    Property<bool> BuiltInHealthBar{this, "BuiltInHealthBar", true}; // whether the game wants the classic one
 
     ObjectEvent<Ref<Player>> PlayerAdded{this, "PlayerAdded"};
     ObjectEvent<Ref<Player>> PlayerRemoving{this, "PlayerRemoving"}; // while the player is still in the list
