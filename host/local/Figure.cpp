@@ -17,11 +17,15 @@ Ref<Part> makeBox(const std::string& name, const Vec3& center, const Vec3& size,
 Ref<Model> makeFigure(const std::string& name, const Vec3& feet)
 {
     const auto shirt = PaletteColor::all()[std::accumulate(name.begin(), name.end(), std::size_t{}) % SHIRT_COLORS];
+    const auto skin = PaletteColor::named("Brick yellow");
     return Create<Model>({
         prop::Name = name,
-        makeBox("Head", feet + Vec3{0, 4.3, 0}, {1.4, 1.4, 1.4}, PaletteColor::named("Brick yellow")),
+        makeBox("Head", feet + Vec3{0, 4.3, 0}, {1.4, 1.4, 1.4}, skin),
         makeBox("Torso", feet + Vec3{0, 2.6, 0}, {2.2, 2, 1.2}, shirt),
-        makeBox("Legs", feet + Vec3{0, 0.8, 0}, {1.6, 1.6, 1}, {}),
+        makeBox("LeftArm", feet + Vec3{-1.5, 2.65, 0}, {0.7, 1.9, 0.8}, skin),
+        makeBox("RightArm", feet + Vec3{1.5, 2.65, 0}, {0.7, 1.9, 0.8}, skin),
+        makeBox("LeftLeg", feet + Vec3{-0.52, 0.8, 0}, {0.9, 1.6, 1}, {}),
+        makeBox("RightLeg", feet + Vec3{0.52, 0.8, 0}, {0.9, 1.6, 1}, {}),
         Create<Vitals>(),
     });
 }

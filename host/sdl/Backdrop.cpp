@@ -10,6 +10,8 @@ constexpr Color ZENITH = Color::rgb(66, 132, 208);
 constexpr Color HAZE = Color::rgb(186, 214, 232);
 constexpr Color GRASS = Color::rgb(84, 138, 88);
 constexpr double HAZE_DISTANCE = 420; // studs at which half of the ground's colour is lost
+constexpr double SQUARE_SIDE = 8;
+constexpr double SQUARE_CONTRAST = 0.035;
 constexpr double NEAREST_DEPTH = 0.1;
 constexpr double DEPTH_TOLERANCE = 1.002; // of two faces in one plane, the later is on top
 constexpr Vec3 TOWARDS_SUN{-0.35, 0.8, 0.49};
@@ -74,10 +76,11 @@ public:
     {
         for (int y = 0; y < picture.height(); ++y) {
             const double rise = camera.turn(rayThrough({center.X, y + 0.5})).unit().Y;
-            const double distance = std::abs(camera.Position.Y / rise);
-            const Color color = rise >= 0 ? between(HAZE, ZENITH, std::min(1.0, std::sqrt(rise * 2)))
-                                          : between(GRASS, HAZE, 0.8 * distance / (distance + HAZE_DISTANCE));
-            std::fill_n(picture.row(y), picture.width(), toPixel(color));
+            if (rise < 0 && camera.Position.Y > 0)
+                paintGround(y, camera.Position.Y / -rise);
+            else
+                std::fill_n(picture.row(y), picture.width(),
+                            toPixel(between(HAZE, ZENITH, std::min(1.0, std::sqrt(std::abs(rise) * 2)))));
         }
     }
 
@@ -107,6 +110,33 @@ private:
     Vec3 rayThrough(Vec2 pixel) const
     {
         return {(pixel.X - center.X) / focalLength, (center.Y - pixel.Y) / focalLength, -1};
+    }
+
+    // Mown in squares, which fade with the distance before they get too small to draw.
+    void paintGround(int y, double distance)
+    {
+        const auto groundAt = [&](double x, double row) {
+            const Vec3 ray = camera.turn(rayThrough({x, row}));
+            return (camera.Position - ray * (camera.Position.Y / ray.Y)) / SQUARE_SIDE;
+        };
+        const Vec3 first = groundAt(0.5, y + 0.5);
+        const Vec3 step = groundAt(1.5, y + 0.5) - first;
+        const double blur = (groundAt(center.X, y + 1.5) - groundAt(center.X, y + 0.5)).length() + step.length();
+
+        const Color color = between(GRASS, HAZE, 0.8 * distance / (distance + HAZE_DISTANCE));
+        const Pixel plain = toPixel(color);
+        const Pixel light = toPixel(WHITE, SQUARE_CONTRAST * std::max(0.0, 1 - 4 * blur));
+        // From -1 to 1, changing sides at every whole number.
+        const auto stripe = [blur](double at) {
+            return std::clamp((std::abs(at + 0.5 - 2 * std::floor((at + 0.5) / 2) - 1) - 0.5) * 2 / blur, -1.0, 1.0);
+        };
+        Pixel* pixels = picture.row(y);
+        std::fill_n(pixels, picture.width(), plain);
+        for (int x = 0; light != 0 && blur > 0 && x < picture.width(); ++x) {
+            const Vec3 point = first + step * x;
+            const double lit = (1 + stripe(point.X) * stripe(point.Z)) / 2;
+            pixels[x] = over(faded(light, static_cast<std::uint32_t>(lit * 255)), plain);
+        }
     }
 
     void paintFace(Polygon face, Pixel color)

@@ -20,13 +20,18 @@ Bitmap takeSurface(SDL_Surface* surface)
     return bitmap;
 }
 
-void savePng(const Bitmap& bitmap, const std::string& file)
+Owned<SDL_Surface> surfaceOver(const Bitmap& bitmap)
 {
     const int pitch = bitmap.width() * static_cast<int>(sizeof(Pixel));
-    auto* pixels = const_cast<Pixel*>(bitmap.row(0)); // only read
-    const Owned<SDL_Surface> surface(
+    auto* pixels = const_cast<Pixel*>(bitmap.row(0));
+    return {
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width(), bitmap.height(), 32, pitch, SDL_PIXELFORMAT_RGB888),
-        SDL_FreeSurface);
+        SDL_FreeSurface};
+}
+
+void savePng(const Bitmap& bitmap, const std::string& file)
+{
+    const auto surface = surfaceOver(bitmap);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw Error("cannot write " + file + ": " + SDL_GetError());
 }

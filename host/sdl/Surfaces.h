@@ -17,6 +17,9 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 // Frees the surface. Null gives an empty bitmap.
 Bitmap takeSurface(SDL_Surface* surface);
 
+// A surface to read from, which shares the pixels of an opaque bitmap.
+Owned<SDL_Surface> surfaceOver(const Bitmap& bitmap);
+
 // The bitmap must be opaque. Raises an error when the file cannot be written.
 void savePng(const Bitmap& bitmap, const std::string& file);
 
