@@ -2,6 +2,7 @@
 
 #include "CoreScripts/DeveloperConsole/DeveloperConsole.h"
 #include "CoreScripts/Topbar/Topbar.h"
+#include "ServerCoreScripts/ServerSocialScript.h"
 #include "StarterScript.h"
 
 namespace quelmar {
@@ -12,6 +13,7 @@ Catalog builtInComponents()
     catalog.addScript("StarterScript", runStarterScript);
     catalog.addScript("ServerStarterScript", runServerStarterScript);
     catalog.addScript("CoreScripts/Topbar", runTopbar);
+    catalog.addScript("ServerCoreScripts/ServerSocialScript", runServerSocialScript);
     catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
     return catalog;
 }

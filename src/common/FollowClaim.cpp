@@ -17,13 +17,17 @@ std::optional<bool> askWhetherFollowing(WebApi& web, std::int64_t followerId, st
 {
     const std::string path =
         "user/following-exists?userId=" + std::to_string(followedId) + "&followerUserId=" + std::to_string(followerId);
-    const Value answer = tryDecodeJson(web.get(path).tryAwait().value_or("")).value_or(Value());
+    const Value answer = decodeJson(web.get(path).await());
     return answer["success"].isTrue() ? answer["isFollowing"].boolean() : std::nullopt;
 }
 
 bool isConfirmed(WebApi& web, const FollowClaim& claim)
 {
-    return askWhetherFollowing(web, claim.sender->UserId, claim.target->UserId) == claim.follows;
+    try {
+        return askWhetherFollowing(web, claim.sender->UserId, claim.target->UserId) == claim.follows;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 } // namespace quelmar

@@ -15,7 +15,8 @@ struct FollowClaim {
 // Nothing unless the arguments are another player in the game and a boolean, and neither player is a guest.
 std::optional<FollowClaim> readFollowClaim(const Players& players, const Ref<Player>& sender, const List& arguments);
 
-// Asks the web API whether one user follows another, and waits. Nothing when it gives no usable answer.
+// Asks the web API whether one user follows another, and waits. Nothing when it reports no success; raises an error
+// when the request fails or the answer is no JSON.
 std::optional<bool> askWhetherFollowing(WebApi& web, std::int64_t followerId, std::int64_t followedId);
 
 // Whether the web API knows the state that the sender claims. Waits.

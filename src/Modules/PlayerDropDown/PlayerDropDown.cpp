@@ -1,34 +1,39 @@
 #include "Modules/PlayerDropDown/PlayerDropDown.h"
 
+#include "Modules/PlayerDropDown/ActionPopup.h"
+#include "Modules/PlayerDropDown/BlockList.h"
+#include "Modules/Settings/SettingsHub/SettingsHub.h"
+
 namespace quelmar {
 namespace {
 
-class AbsentParts : public BlockingUtility, public PlayerPopup {
-    void BlockPlayerAsync(const Ref<Player>&) override {}
-    void UnblockPlayerAsync(const Ref<Player>&) override {}
-    void MutePlayer(const Ref<Player>&) override {}
-    void UnmutePlayer(const Ref<Player>&) override {}
-    bool IsPlayerBlockedByUserId(std::int64_t) const override { return false; }
-    bool IsPlayerMutedByUserId(std::int64_t) const override { return false; }
-    Event<std::int64_t, bool>& GetBlockedStatusChangedEvent() override { return changed; }
-    Ref<Frame> CreatePopup(const Ref<Player>&) override { return nullptr; }
-    void Hide() override { HiddenSignal.fire(); }
-    Event<std::int64_t, bool> changed;
-};
+class DropDownModule final : public PlayerDropDown {
+public:
+    explicit DropDownModule(Client& client) : client(client), actions(client, FollowerStatusChanged), blockList(client)
+    {
+        // For "Report Abuse". In a task of its own, since building the menu waits for this module's users.
+        client.tasks.spawn([&client] { client.require<SettingsHub>(); });
+    }
 
-// Holds the module's place until it is built.
-class Absent : public PlayerDropDown {
-    PlayerPopup& CreatePlayerDropDown() override { return parts; }
-    BlockingUtility& CreateBlockingUtility() override { return parts; }
-    AbsentParts parts;
+    PlayerPopup& CreatePlayerDropDown() override
+    {
+        return *popups.emplace_back(std::make_unique<social::ActionPopup>(client, actions, blockList));
+    }
+
+    BlockingUtility& CreateBlockingUtility() override { return blockList; }
+
+private:
+    Client& client;
+    social::SocialActions actions;
+    social::BlockList blockList;
+    std::vector<std::unique_ptr<PlayerPopup>> popups;
 };
 
 } // namespace
 
 std::unique_ptr<PlayerDropDown> PlayerDropDown::build(Client& client)
 {
-    client.log.warn("There is no module at the path " + std::string(Path));
-    return std::make_unique<Absent>();
+    return std::make_unique<DropDownModule>(client);
 }
 
 } // namespace quelmar

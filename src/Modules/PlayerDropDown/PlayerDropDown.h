@@ -20,6 +20,9 @@ public:
 
     // The user id, and whether that user is now blocked.
     virtual Event<std::int64_t, bool>& GetBlockedStatusChangedEvent() = 0;
+
+    // The blocks of earlier games have come from the web. They are not announced one by one.
+    Event<> BlockListArrived;
 };
 
 // Shows at most one pop-up at a time.
@@ -32,7 +35,8 @@ public:
     virtual void Hide() = 0;
 
     bool HidePopupImmediately = false;
-    Event<> HiddenSignal; // on every `Hide`
+    std::optional<Dim2> PopupFrameOffScreenPosition; // where `Hide` slides the pop-up; else off its parent's right edge
+    Event<> HiddenSignal;                            // on every `Hide`
 };
 
 class PlayerDropDown {

@@ -1,0 +1,66 @@
+#include "Modules/PlayerDropDown/BlockList.h"
+
+#include "platform/services/BlockService.h"
+#include "platform/services/WebApi.h"
+
+namespace quelmar::social {
+
+BlockList::BlockList(Client& client) : client(client)
+{
+    if (client.localPlayer->UserId > 0)
+        client.tasks.spawn([this] { GetBlockedPlayersAsync(); });
+}
+
+// A block holds for this game whatever the platform answers, and so does its end.
+void BlockList::BlockPlayerAsync(const Ref<Player>& player)
+{
+    if (!isOtherUser(player) || !BlockedList.insert(player->UserId).second)
+        return;
+    const std::int64_t userId = player->UserId;
+    BlockStatusChanged.fire(userId, true);
+    client.services.get<BlockService>().block(client.localPlayer->UserId, userId).tryAwait();
+}
+
+void BlockList::UnblockPlayerAsync(const Ref<Player>& player)
+{
+    if (!player || BlockedList.erase(player->UserId) == 0)
+        return;
+    const std::int64_t userId = player->UserId;
+    BlockStatusChanged.fire(userId, false);
+    client.services.get<BlockService>().unblock(client.localPlayer->UserId, userId).tryAwait();
+}
+
+void BlockList::MutePlayer(const Ref<Player>& player)
+{
+    if (isOtherUser(player))
+        MutedList.insert(player->UserId);
+}
+
+void BlockList::UnmutePlayer(const Ref<Player>& player)
+{
+    if (player)
+        MutedList.erase(player->UserId);
+}
+
+void BlockList::GetBlockedPlayersAsync()
+{
+    const std::string path =
+        "userblock/getblockedusers?userId=" + std::to_string(client.localPlayer->UserId) + "&page=1";
+    const auto body = client.services.get<WebApi>().get(path).tryAwait();
+    const Value answer = tryDecodeJson(body.value_or("")).value_or(Value());
+    const Value users = answer["userList"];
+    if (!answer["success"].isTrue() || !users.list())
+        return;
+    for (const Value& user : *users.list()) {
+        if (const std::int64_t userId = user.integer().value_or(0); userId > 0)
+            BlockedList.insert(userId);
+    }
+    BlockListArrived.fire();
+}
+
+bool BlockList::isOtherUser(const Ref<Player>& player) const
+{
+    return player && player != client.localPlayer && player->UserId > 0;
+}
+
+} // namespace quelmar::social

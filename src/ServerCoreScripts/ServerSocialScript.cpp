@@ -1,0 +1,169 @@
+#include "ServerCoreScripts/ServerSocialScript.h"
+
+#include "common/FollowClaim.h"
+#include "common/FollowRelationship.h"
+#include "platform/services/Editor.h"
+#include "platform/tree/Remotes.h"
+
+namespace quelmar {
+namespace {
+
+// By the other user's id.
+using Relationships = std::map<std::int64_t, FollowRelationship>;
+
+Value toValue(const Relationships& relationships)
+{
+    Record table;
+    for (const auto& [otherId, relationship] : relationships)
+        table[std::to_string(otherId)] = relationship.toValue();
+    return table;
+}
+
+class FollowRelay {
+public:
+    explicit FollowRelay(Server& server);
+
+    // Waits for the web.
+    void welcome(Ref<Player> joiner);
+
+private:
+    struct Owner {
+        Ref<Player> player;
+        Relationships relationships;
+    };
+
+    template <class Remote>
+    Ref<Remote> makeRemote(const std::string& name)
+    {
+        return Create<Remote>({prop::Name = name, prop::Parent = server.world->coreStorage});
+    }
+
+    Value askForDetails(std::int64_t userId);
+    void takeDetails(const Ref<Player>& joiner, const List& details);
+    void relay(Ref<Player> sender, const List& arguments);
+    FollowRelationship* recordOf(std::int64_t ownerId, std::int64_t otherId);
+    void tell(const Ref<Player>& owner, const Relationships& relationships);
+
+    Server& server;
+    WebApi& web = server.services.get<WebApi>();
+    Players& players = *server.world->players;
+    const Ref<RemoteEvent> relationshipChanged = makeRemote<RemoteEvent>("FollowRelationshipChanged");
+    const Ref<RemoteEvent> newFollower = makeRemote<RemoteEvent>("NewFollower");
+    const Ref<RemoteFunction> getRelationships = makeRemote<RemoteFunction>("GetFollowRelationships");
+    std::map<std::int64_t, Owner> PlayerToRelationshipMap; // the users in the game for whom the web has answered
+};
+
+FollowRelay::FollowRelay(Server& server) : server(server)
+{
+    getRelationships->serve([this](const Ref<Player>& caller, const List&) {
+        const auto owner = PlayerToRelationshipMap.find(caller->UserId);
+        return owner == PlayerToRelationshipMap.end() ? Value(Record()) : toValue(owner->second.relationships);
+    });
+    newFollower->ServerEvent.connect(this, &FollowRelay::relay);
+    players.PlayerAdded.connect(this, &FollowRelay::welcome);
+    players.PlayerRemoving.connect(
+        [this](const Ref<Player>& leaver) { PlayerToRelationshipMap.erase(leaver->UserId); });
+}
+
+void FollowRelay::welcome(Ref<Player> joiner)
+{
+    if (joiner->UserId <= 0 || server.services.find<Editor>())
+        return;
+    const Value details = askForDetails(joiner->UserId);
+    if (details.list() && players.contains(joiner))
+        takeDetails(joiner, *details.list());
+}
+
+Value FollowRelay::askForDetails(std::int64_t userId)
+{
+    List otherIds;
+    for (const auto& player : players.all()) {
+        if (player->UserId > 0)
+            otherIds.emplace_back(player->UserId.get());
+    }
+    const std::string query = encodeJson(Record{{"userId", userId}, {"otherUserIds", std::move(otherIds)}});
+    const auto answer = web.post("user/multi-following-exists", query).tryAwait();
+    if (!answer)
+        return {};
+
+    std::string failure;
+    try {
+        return decodeJson(*answer)["FollowingDetails"];
+    } catch (const Error& error) {
+        failure = error.what();
+    }
+    server.log.print("decodeJSON() failed because " + failure + " Input: " + *answer);
+    return {};
+}
+
+void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
+{
+    const std::int64_t userId = joiner->UserId;
+    Relationships own;
+    for (const Value& detail : details) {
+        const auto otherId = detail["UserId2"].integer();
+        if (!otherId)
+            continue;
+        const FollowRelationship relationship{.IsFollower = detail["User2FollowsUser1"].isTrue(),
+                                              .IsFollowing = detail["User1FollowsUser2"].isTrue()};
+        own[*otherId] = relationship;
+        if (const auto other = PlayerToRelationshipMap.find(*otherId); other != PlayerToRelationshipMap.end()) {
+            other->second.relationships[userId] = relationship.mirrored();
+            tell(other->second.player, {{userId, relationship.mirrored()}});
+        }
+    }
+
+    // Whoever joined later and was answered sooner is missing from the details, but knows of this user.
+    for (const auto& [otherId, other] : PlayerToRelationshipMap) {
+        if (const auto theirs = other.relationships.find(userId); theirs != other.relationships.end())
+            own.emplace(otherId, theirs->second.mirrored());
+    }
+
+    tell(joiner, own);
+    PlayerToRelationshipMap[userId] = {joiner, std::move(own)};
+}
+
+void FollowRelay::relay(Ref<Player> sender, const List& arguments)
+{
+    const auto claim = readFollowClaim(players, sender, arguments);
+    if (!claim || !isConfirmed(web, *claim))
+        return;
+
+    const std::int64_t senderId = sender->UserId;
+    const std::int64_t targetId = claim->target->UserId;
+    if (FollowRelationship* record = recordOf(senderId, targetId)) {
+        record->IsFollowing = claim->follows;
+        tell(sender, {{targetId, *record}});
+        if (claim->follows)
+            newFollower->fireClient(server, claim->target, {sender});
+    }
+    if (FollowRelationship* record = recordOf(targetId, senderId)) {
+        record->IsFollower = claim->follows;
+        tell(claim->target, {{senderId, *record}});
+    }
+}
+
+FollowRelationship* FollowRelay::recordOf(std::int64_t ownerId, std::int64_t otherId)
+{
+    const auto owner = PlayerToRelationshipMap.find(ownerId);
+    if (owner == PlayerToRelationshipMap.end())
+        return nullptr;
+    const auto record = owner->second.relationships.find(otherId);
+    return record == owner->second.relationships.end() ? nullptr : &record->second;
+}
+
+void FollowRelay::tell(const Ref<Player>& owner, const Relationships& relationships)
+{
+    relationshipChanged->fireClient(server, owner, {toValue(relationships)});
+}
+
+} // namespace
+
+void runServerSocialScript(Server& server, Script& script)
+{
+    auto& relay = script.keep<FollowRelay>(server);
+    for (const auto& player : server.world->players->all())
+        relay.welcome(player);
+}
+
+} // namespace quelmar
