@@ -51,6 +51,11 @@ void LocalWeb::answer(const std::string& path, std::optional<std::string> body)
     scripted.emplace_back(path, std::move(body));
 }
 
+bool LocalWeb::isScripted(std::string_view address) const
+{
+    return std::ranges::any_of(scripted, [&](const auto& entry) { return address.find(entry.first) != address.npos; });
+}
+
 Pending<std::string> LocalWeb::receive(const WebCall& call)
 {
     Requested.fire(call);

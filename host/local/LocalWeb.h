@@ -32,6 +32,8 @@ public:
     // Later requests whose address contains `path` get the body, or fail without one. The latest match wins.
     void answer(const std::string& path, std::optional<std::string> body);
 
+    bool isScripted(std::string_view address) const;
+
     Pending<std::string> receive(const WebCall& call);
 
     std::string baseUrl = "https://www.quelmar.example/";

@@ -7,6 +7,7 @@
 #include "local/LocalConsolePlatform.h"
 #include "local/LocalContent.h"
 #include "local/LocalKeyboard.h"
+#include "local/LocalMarketplace.h"
 #include "local/LocalMedia.h"
 #include "local/LocalNetwork.h"
 #include "local/LocalNotices.h"
@@ -21,6 +22,7 @@ void wireServer(LocalGame& game)
     Backends& backends = game.backends;
     Services& services = game.server.services;
     backends.add<LocalWeb>(game);
+    backends.add<LocalEconomy>(game);
     backends.add<LocalAssets>(game);
     backends.add<LocalCommunity>(game);
     services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
@@ -44,6 +46,7 @@ void wireClient(LocalClient& local)
     services.provide<SoundService>(backends.add<LocalSound>(local.game));
     services.provide<VideoRecorder>(backends.add<LocalVideoRecorder>(local));
     wireConsolePlatform(local);
+    services.provide<Marketplace>(backends.add<LocalMarketplace>(local.game));
     services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client.device));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
     services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
