@@ -1,6 +1,7 @@
 #include "Quelmar.h"
 
 #include "CoreScripts/DeveloperConsole/DeveloperConsole.h"
+#include "CoreScripts/NotificationScript2/NotificationScript2.h"
 #include "CoreScripts/Topbar/Topbar.h"
 #include "ServerCoreScripts/ServerSocialScript.h"
 #include "StarterScript.h"
@@ -13,6 +14,7 @@ Catalog builtInComponents()
     catalog.addScript("StarterScript", runStarterScript);
     catalog.addScript("ServerStarterScript", runServerStarterScript);
     catalog.addScript("CoreScripts/Topbar", runTopbar);
+    catalog.addScript("CoreScripts/NotificationScript2", runNotificationScript2);
     catalog.addScript("ServerCoreScripts/ServerSocialScript", runServerSocialScript);
     catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
     return catalog;

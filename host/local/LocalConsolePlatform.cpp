@@ -1,5 +1,7 @@
 #include "local/LocalConsolePlatform.h"
 
+#include "local/LocalThumbnails.h"
+
 #include <charconv>
 
 namespace quelmar::host {
@@ -96,6 +98,7 @@ void wireConsolePlatform(LocalClient& local)
     local.client.services.provide<ConsolePlatform>(console);
     local.client.services.provide<PlatformCatalogData>(console);
     local.client.services.provide<ControllerStateManager>(console);
+    local.client.services.provide<ThumbnailLoader>(local.backends.add<LocalThumbnails>(local.game));
 }
 
 } // namespace quelmar::host

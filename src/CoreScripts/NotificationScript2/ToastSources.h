@@ -1,0 +1,39 @@
+// Where toasts come from: the platform's events, other core components and game scripts.
+#pragma once
+
+#include "CoreScripts/NotificationScript2/ToastQueue.h"
+#include "platform/services/FriendService.h"
+#include "platform/services/NoticeService.h"
+#include "platform/services/Renderer.h"
+
+namespace quelmar::notifications {
+
+class ToastSources {
+public:
+    // A television shows no toasts about friends, points, badges or graphics.
+    ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot);
+
+private:
+    void offerCallable();
+    void registerHooks();
+    void listenForFollowers();
+
+    void onFriendEvent(const Ref<Player>& from, const Ref<Player>& to, FriendEvent event);
+    void sendFriendRequestToast(const Ref<Player>& sender);
+    void onPointsAwarded(const PointsAward& award);
+    void onBadgeAwarded(const BadgeAward& award);
+    void onQualityRequest(const QualityRequest& request);
+
+    std::string avatarOf(const Player& player) const;
+    std::string siteImage(std::string_view path) const;
+
+    Client& client;
+    ToastQueue& toasts;
+    Event<List> called; // by the callable "SendNotification"
+    bool showsPoints = true;
+    bool showsBadges = true;
+    int lastShownQuality;
+    std::set<std::weak_ptr<Player>, std::owner_less<>> FriendRequestBlacklist;
+};
+
+} // namespace quelmar::notifications

@@ -1,0 +1,211 @@
+#include "Modules/PlayerlistModule/Standings.h"
+
+namespace quelmar::playerlist {
+namespace {
+
+bool standsAbove(const PlayerEntry* a, const PlayerEntry* b)
+{
+    return a->PrimaryStat == b->PrimaryStat ? a->sortName < b->sortName : outranks(a->PrimaryStat, b->PrimaryStat);
+}
+
+std::size_t takeOut(std::vector<PlayerEntry*>& members, PlayerEntry& entry)
+{
+    const auto firstEqual = std::ranges::lower_bound(members, &entry, standsAbove);
+    const auto next = members.erase(std::find(firstEqual, members.end(), &entry));
+    return static_cast<std::size_t>(next - members.begin());
+}
+
+std::size_t putIn(std::vector<PlayerEntry*>& members, PlayerEntry& entry)
+{
+    const auto place = members.insert(std::ranges::upper_bound(members, &entry, standsAbove), &entry);
+    return static_cast<std::size_t>(place - members.begin());
+}
+
+} // namespace
+
+Standings::Standings(Panel& panel, const Columns& columns)
+    : panel(panel), columns(columns), playerPitch(panel.look.PlayerEntrySizeY + panel.look.TILE_SPACING), groups(1)
+{
+}
+
+void Standings::add(PlayerEntry& entry)
+{
+    Group& group = groupFor(*entry.player);
+    entry.group = &group;
+    entry.PrimaryStat = keyOf(entry);
+    placeFrom(group, putIn(group.members, entry));
+    updateSums(group);
+}
+
+void Standings::remove(PlayerEntry& entry)
+{
+    if (Group* group = std::exchange(entry.group, nullptr)) {
+        placeFrom(*group, takeOut(group->members, entry));
+        updateSums(*group);
+    }
+}
+
+void Standings::regroup(PlayerEntry& entry)
+{
+    if (entry.group && entry.group != &groupFor(*entry.player)) {
+        remove(entry);
+        add(entry);
+    }
+}
+
+void Standings::rescore(PlayerEntry& entry, int columnId)
+{
+    if (!entry.group)
+        return;
+    if (columns.isFirst(columnId))
+        reorder(entry, keyOf(entry));
+    updateSum(*entry.group, columnId);
+}
+
+void Standings::rescoreAll()
+{
+    for (Group& group : groups) {
+        for (PlayerEntry* entry : group.members)
+            entry->PrimaryStat = keyOf(*entry);
+        std::ranges::stable_sort(group.members, standsAbove);
+        if (group.header)
+            group.header->setColumns(columns.all());
+        updateSums(group);
+    }
+    placeFrom(groups.front(), 0);
+}
+
+void Standings::addTeam(const Ref<Team>& team)
+{
+    if (!neutral().header)
+        makeHeader(neutral(), "Neutral", PaletteColor::named("White").color);
+
+    const auto added = groups.emplace(std::prev(groups.end()));
+    Group& group = *added;
+    group.team = team;
+    makeHeader(group, team->Name, team->TeamColor->color);
+    group.watches += team->Name.onChange([&group](const std::string& name) { group.header->nameLabel->Text = name; });
+    group.watches += team->TeamColor.onChange([this, &group](const PaletteColor& color) {
+        group.header->setColor(color.color);
+        regroupAll();
+    });
+
+    const auto hasSameColor = [&](const Group& other) { return other.team->TeamColor == team->TeamColor.get(); };
+    if (const auto earlier = std::find_if(groups.begin(), added, hasSameColor); earlier != added)
+        dropTeam(earlier);
+    regroupAll();
+}
+
+void Standings::removeTeam(const Ref<Team>& team)
+{
+    const auto found = std::ranges::find(groups, team, &Group::team);
+    if (found == groups.end())
+        return;
+    dropTeam(found);
+    if (groups.size() == 1) {
+        neutral().header->frame->destroy();
+        neutral().header.reset();
+    }
+    regroupAll();
+}
+
+Group& Standings::groupFor(const Player& player)
+{
+    for (Group& group : groups) {
+        if (group.team && !player.Neutral && group.team->TeamColor->name == player.TeamColor->name)
+            return group;
+    }
+    return neutral();
+}
+
+Score Standings::keyOf(PlayerEntry& entry) const
+{
+    const auto* stat = columns.all().empty() ? nullptr : entry.statIn(columns.all().front().AddId);
+    return stat ? asKey(stat->score) : NO_SCORE;
+}
+
+void Standings::makeHeader(Group& group, const std::string& name, const Color& color)
+{
+    Row& header = group.header.emplace(panel.look, Row::Kind::Team, name);
+    header.setColor(color);
+    header.frame->Parent = panel.scrollList;
+}
+
+// Leaves its players with the neutral ones, for `regroupAll` to find.
+void Standings::dropTeam(std::list<Group>::iterator team)
+{
+    neutral().members.insert(neutral().members.end(), team->members.begin(), team->members.end());
+    team->header->frame->destroy();
+    groups.erase(team);
+}
+
+void Standings::regroupAll()
+{
+    std::vector<PlayerEntry*> everyone;
+    for (Group& group : groups)
+        std::ranges::copy(std::exchange(group.members, {}), std::back_inserter(everyone));
+    for (PlayerEntry* entry : everyone) {
+        entry->group = &groupFor(*entry->player);
+        entry->group->members.push_back(entry);
+    }
+    rescoreAll();
+}
+
+void Standings::reorder(PlayerEntry& entry, Score key)
+{
+    if (key == entry.PrimaryStat)
+        return;
+    const std::size_t from = takeOut(entry.group->members, entry);
+    entry.PrimaryStat = std::move(key);
+    const std::size_t to = putIn(entry.group->members, entry);
+    placeMembers(*entry.group, std::min(from, to), std::max(from, to) + 1);
+}
+
+// Places everything below the group's first `index` members, and sizes the list.
+void Standings::placeFrom(const Group& changed, std::size_t index)
+{
+    double top = 0;
+    bool isBelowChange = false;
+    for (Group& group : groups) {
+        if (group.header) {
+            const bool shows = group.team || !group.members.empty();
+            group.header->frame->Visible = shows;
+            group.header->moveTo(top);
+            top += shows ? group.header->height() + panel.look.TILE_SPACING : 0;
+        }
+        group.firstMemberTop = top;
+        top += static_cast<double>(group.members.size()) * playerPitch;
+
+        if (isBelowChange || &group == &changed)
+            placeMembers(group, std::exchange(isBelowChange, true) ? 0 : index, group.members.size());
+    }
+    panel.setRowsHeight(top);
+}
+
+void Standings::placeMembers(const Group& group, std::size_t begin, std::size_t end) const
+{
+    for (std::size_t index = begin; index < end; ++index)
+        group.members[index]->row.moveTo(group.firstMemberTop + static_cast<double>(index) * playerPitch);
+}
+
+// Summed afresh rather than by differences, so that fractions cannot drift and one bad value leaves no trace.
+void Standings::updateSum(Group& group, int columnId)
+{
+    if (!group.header)
+        return;
+    std::optional<double> sum;
+    for (PlayerEntry* entry : group.members) {
+        const auto* stat = entry->statIn(columnId);
+        if (const double* number = stat ? std::get_if<double>(&stat->score) : nullptr)
+            sum = sum.value_or(0) + *number;
+    }
+    group.header->setValue(columnId, sum ? formatScore(*sum) : "");
+}
+
+void Standings::updateSums(Group& group)
+{
+    for (const StatColumn& column : columns.all())
+        updateSum(group, column.AddId);
+}
+
+} // namespace quelmar::playerlist
