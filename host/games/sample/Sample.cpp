@@ -6,6 +6,7 @@ void setUp(LocalClient& local)
 {
     addScenery(local);
     addMatch(local);
+    addSociety(local);
     addTools(local);
 }
 

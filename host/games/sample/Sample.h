@@ -10,6 +10,7 @@ void setUp(LocalClient& local);
 // Its shares, one to a file.
 void addScenery(LocalClient& local);
 void addMatch(LocalClient& local); // the players Bob, Cleo, Dmitri, Esme and Farid, teams and scores
+void addSociety(LocalClient& local); // friends, followers and distinctions among them, and a toast now and then
 void addTools(LocalClient& local);
 
 } // namespace quelmar::host::sample

@@ -1,0 +1,209 @@
+#include "local/LocalCommunity.h"
+#include "platform/services/CenterDialogs.h"
+#include "platform/services/NoticeService.h"
+#include "platform/services/Renderer.h"
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Runs the notification script alone, beside a radial menu that is only its event.
+class Desk : public Play {
+public:
+    explicit Desk(DeviceKind device = DeviceKind::Desktop,
+                  Texts flags = {"SetCoreSendNotifications", "SetCoreDisableNotifications"})
+        : Play({.device = device, .flags = std::move(flags), .startsInterface = false})
+    {
+        Create<Folder>({prop::Name = "CoreScripts/GamepadMenu", radialEvent, prop::Parent = client.root});
+        client.startScript("CoreScripts/NotificationScript2", client.root);
+        step();
+    }
+
+    void send(const std::string& title, Record more = {})
+    {
+        more.insert({{"Title", title}, {"Text", ""}});
+        client.hooks.set("SendNotification", more);
+    }
+
+    // The toasts that stand in the area, oldest first, each as "title@offset".
+    Texts standing() const
+    {
+        Texts found;
+        for (const auto& toast : get("NotificationFrame")->children<Frame>()) {
+            if (toast->Position->X == Dim())
+                found.push_back(toast->findChild<TextLabel>("NotificationTitle")->Text.get() + "@" +
+                                numberToText(std::round(toast->Position->Y.Offset)));
+        }
+        return found;
+    }
+
+    // "title: text" of each toast that has come since, after which all have timed out.
+    Texts takeToasts()
+    {
+        step();
+        Texts found;
+        for (const auto& toast : get("NotificationFrame")->children())
+            found.push_back(toast->findChild<TextLabel>("NotificationTitle")->Text.get() + ": " +
+                            toast->findChild<TextLabel>("NotificationText")->Text.get());
+        game.step(std::chrono::seconds(9));
+        wait(0.4);
+        return found;
+    }
+
+    const Ref<BindableEvent> radialEvent = Create<BindableEvent>({prop::Name = "GamepadNotifications"});
+    NoticeService& notices = client.services.get<NoticeService>();
+    host::LocalCommunity& community = game.backends.get<host::LocalCommunity>();
+};
+
+class Toasts : public testing::Test, public Desk {};
+
+TEST_F(Toasts, EnterOneByOneAndWaitForAPlace)
+{
+    send("a", {{"Duration", 2}});
+    send("b", {{"Duration", double{NAN}}});
+    send("c", {{"Duration", "long"}});
+    send("d", {{"Button2", "OK"}});
+    for (const int entered : {1, 2, 3, 3}) {
+        wait(0.3);
+        const auto toasts = get("NotificationFrame")->children<Frame>();
+        EXPECT_EQ(std::ranges::count_if(toasts, [](const auto& toast) { return toast->Position->X.Scale < 1; }),
+                  entered);
+    }
+    EXPECT_EQ(standing(), (Texts{"a@-204", "b@-136", "c@-68"}));
+    wait(1.3);
+    EXPECT_EQ(standing(), (Texts{"b@-239", "c@-171", "d@-103"}));
+    wait(3);
+    EXPECT_EQ(standing(), Texts{"d@-103"});
+    EXPECT_EQ(get("NotificationFrame")->childCount(), 1);
+}
+
+TEST_F(Toasts, EachButtonAnswersOnceAndAFailingCallbackDoesNoHarm)
+{
+    List answers;
+    const auto callback = Create<BindableFunction>();
+    callback->OnInvoke = [&](const List& arguments) -> Value {
+        answers.push_back(arguments.at(0));
+        throw Error("The game's own fault");
+    };
+    send("ask", {{"Button1", "Yes"}, {"Button2", "No"}, {"Callback", callback}});
+    send("wide", {{"Button1", "OK"}, {"Icon", 7}, {"Callback", "none"}});
+    wait(0.8);
+    EXPECT_FALSE(find("NotificationImage"));
+    for (const char* button : {"Button1", "Button1", "Button2"})
+        get<TextButton>(button)->Clicked.fire();
+    wait(0.4);
+    EXPECT_EQ(answers, (List{"Yes", "No"}));
+    EXPECT_EQ(standing(), Texts{"wide@-103"});
+    EXPECT_EQ(get("Button1")->AbsoluteSize, (Vec2{198, 32}));
+    click("Button1");
+    wait(0.4);
+    EXPECT_FALSE(find("Notifcation"));
+}
+
+TEST_F(Toasts, TellOfPointsBadgesAndGraphics)
+{
+    for (const PointsAward award : {PointsAward{10, 0}, {11, 5}, {10, 1}, {10, 20}, {10, -3}})
+        notices.PointsAwarded.fire(award);
+    EXPECT_EQ(takeToasts(), (Texts{"Point Awarded: You received 1 point!", "Points Awarded: You received 20 points!",
+                                   "Points Lost: You lost 3 points!"}));
+
+    client.hooks.set("PointsNotificationsActive", false);
+    client.hooks.set("BadgesNotificationsActive", "false");
+    EXPECT_EQ(client.hooks.get("PointsNotificationsActive"), Value(false));
+    notices.PointsAwarded.fire({10, 1});
+    notices.BadgeAwarded.fire({11, "Not ours"});
+    notices.BadgeAwarded.fire({10, "Well done"});
+    client.hooks.set("SendNotification", Record{{"Title", 1}, {"Text", "No title"}});
+    EXPECT_EQ(takeToasts(), Texts{"Badge Awarded: Well done"});
+
+    for (const QualityRequest request : {QualityRequest{true, 0}, {true, 9}, {true, 10}, {false, 10}})
+        client.services.get<Renderer>().QualityChangeRequested.fire(request);
+    EXPECT_EQ(takeToasts(), (Texts{"Graphics Quality: Increased to (10)", "Graphics Quality: Decreased to (9)"}));
+}
+
+TEST_F(Toasts, AFriendRequestIsAnsweredOnceAndADeclinedSenderStaysQuiet)
+{
+    const auto bob = game.join("Bob", 11);
+    const auto cid = game.join("Cid", 12);
+    community.requestFriendship(bob, cid);
+    community.requestFriendship(bob, player);
+    wait(0.4);
+    click("DeclineButton");
+    get<TextButton>("AcceptButton")->Clicked.fire();
+    wait(0.4);
+    EXPECT_EQ(community.friendStatus(10, 11), FriendStatus::NotFriend);
+    community.requestFriendship(bob, player);
+    EXPECT_EQ(takeToasts(), Texts());
+
+    community.requestFriendship(cid, player);
+    wait(0.4);
+    click("AcceptButton");
+    EXPECT_EQ(takeToasts(), (Texts{"Cid: Sent you a friend request!", "New Friend: You are now friends with Cid!"}));
+}
+
+TEST_F(Toasts, StandStillWhileTheGamepadIsInThem)
+{
+    send("old", {{"Button1", "A"}, {"Duration", 1}});
+    send("new", {{"Button2", "B"}, {"Duration", 1}});
+    wait(0.8);
+    radialEvent->fire({true});
+    EXPECT_TRUE(client.selection.is(get("Button2")));
+    send("late");
+    wait(1);
+    EXPECT_EQ(standing(), (Texts{"old@-206", "new@-103"}));
+
+    key(Key::PadB);
+    wait(0.4);
+    EXPECT_EQ(standing(), Texts{"late@-68"});
+    EXPECT_FALSE(client.actions.isBound("LeaveNotificationSelection"));
+
+    radialEvent->fire({true});
+    send("later");
+    wait(0.8);
+    EXPECT_THAT(drawnTexts(), testing::Contains("You have no notifications"));
+    EXPECT_EQ(standing().size(), 2);
+}
+
+TEST_F(Toasts, ABannerStandsApartForFiveSeconds)
+{
+    notices.CoreNotice.fire("Saved", "Your picture is saved");
+    wait(4.9);
+    EXPECT_EQ(client.root->findChild<Frame>("Notifcation")->Position, (Dim2{0.25, 0, 0, 0}));
+    wait(0.2);
+    EXPECT_FALSE(find("Notifcation"));
+}
+
+TEST_F(Toasts, OneClickConsentsToOneRequestOnly)
+{
+    const auto tutorial = Create<Frame>();
+    client.services.get<CenterDialogs>().add(
+        tutorial, CenterDialogKind::Unsolicited, [=] { tutorial->Visible = true; }, [=] { tutorial->Visible = false; });
+    notices.ConfirmationRequested.fire({"First?", "Yes", "No"});
+    notices.ConfirmationRequested.fire({"Second?", "Sure", "Never"});
+    EXPECT_FALSE(tutorial->Visible);
+    EXPECT_EQ(text("PopupText") + text("PopupAcceptButton") + text("PopupDeclineButton"), "Second?SureNever");
+
+    click("PopupAcceptButton");
+    EXPECT_EQ(calls("AnswerConfirmation"), (std::vector<List>{{false}, {true}}));
+    EXPECT_FALSE(isOnScreen("PopupFrame"));
+    EXPECT_TRUE(tutorial->Visible);
+}
+
+TEST(ToastsElsewhere, WithoutFlagsOnATelevisionOnlyCoreComponentsAreHeard)
+{
+    Desk desk(DeviceKind::Tv, {});
+    desk.send("game");
+    desk.client.hooks.set("BadgesNotificationsActive", false);
+    desk.notices.BadgeAwarded.fire({10, "Well done"});
+    desk.client.root->findChild<BindableFunction>("SendNotification")->invoke({"Core", "Hello"});
+    EXPECT_EQ(desk.takeToasts(), Texts{"Core: Hello"});
+    EXPECT_EQ(desk.client.hooks.get("BadgesNotificationsActive"), Value(true));
+
+    desk.client.router.setGamepadConnected(InputType::Gamepad1, false);
+    EXPECT_TRUE(desk.isOnScreen("ControllerLostNotice"));
+}
+
+} // namespace
+} // namespace quelmar::test

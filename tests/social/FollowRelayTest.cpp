@@ -1,0 +1,116 @@
+#include "local/LocalCommunity.h"
+#include "platform/services/Editor.h"
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const Scenario WITH_RELAY{.flags = {"UseInGameTopBar", "UserServerFollowers"}};
+
+Value relationship(bool isFollower, bool isFollowing)
+{
+    return Record{{"IsFollower", isFollower}, {"IsFollowing", isFollowing}, {"IsMutual", isFollower && isFollowing}};
+}
+
+class FollowRelayTest : public testing::Test, public Play {
+protected:
+    FollowRelayTest() : Play(WITH_RELAY) {}
+
+    Value tableOf(const Ref<Player>& owner)
+    {
+        Value table;
+        const auto remote = world->coreStorage->findChild<RemoteFunction>("GetFollowRelationships");
+        finish([&] { table = remote->receive(owner, {}).await(); });
+        return table;
+    }
+
+    void claim(const Ref<Player>& sender, const List& arguments)
+    {
+        world->coreStorage->findChild<RemoteEvent>("NewFollower")->ServerEvent.fire(sender, arguments);
+        wait(0.2);
+    }
+
+    host::LocalCommunity& community = game.backends.get<host::LocalCommunity>();
+};
+
+TEST_F(FollowRelayTest, AFollowTravelsFromTheDropDownToTheOtherPlayer)
+{
+    Seat bob(*this, "Bob", 11, WITH_RELAY);
+    const auto toggleFollow = [&] {
+        click("ScrollList/Bob/BGFrame");
+        wait(0.3);
+        click("PopupClipFrame/FollowerButton");
+        wait(0.6);
+    };
+
+    toggleFollow();
+    EXPECT_THAT(image("ScrollList/Bob/SocialIcon"), HasSubstr("icon_following"));
+    EXPECT_EQ(text("NotificationText"), "now following Bob");
+    EXPECT_THAT(bob.image("ScrollList/Ann/SocialIcon"), HasSubstr("icon_follower"));
+    EXPECT_EQ(bob.text("NotificationText"), "Ann is now following you!");
+
+    toggleFollow();
+    EXPECT_FALSE(find("SocialIcon") || bob.find("SocialIcon"));
+    EXPECT_EQ(bob.get("NotificationFrame")->childCount(), 1);
+}
+
+TEST_F(FollowRelayTest, AJoinTellsBothSidesAndLeavesGuestsOut)
+{
+    community.follows = {{10, 11}, {11, 10}};
+    const auto guest = game.join("Guest", 0);
+    const auto bob = game.join("Bob", 11);
+    wait(0.2);
+    EXPECT_EQ(requests("multi-following").size(), 2);
+    EXPECT_EQ(decodeJson(requests("multi-following").back().body),
+              Value(Record{{"userId", 11}, {"otherUserIds", List{10, 11}}}));
+    EXPECT_EQ(tableOf(bob)["10"], relationship(true, true));
+    EXPECT_EQ(tableOf(guest), Value(Record()));
+    EXPECT_THAT(image("ScrollList/Bob/SocialIcon"), HasSubstr("mutual"));
+
+    game.leave(bob);
+    EXPECT_EQ(tableOf(bob), Value(Record()));
+}
+
+TEST_F(FollowRelayTest, AnOvertakenJoinStillLearnsOfTheLaterPlayer)
+{
+    community.follows = {{12, 11}};
+    web.latency = 0.3;
+    const auto bob = game.join("Bob", 11);
+    web.latency = 0;
+    game.join("Cid", 12);
+    wait(0.4);
+    EXPECT_EQ(tableOf(bob)["12"], relationship(true, false));
+}
+
+TEST_F(FollowRelayTest, AClaimCountsOnlyWhenTheWebConfirmsIt)
+{
+    const auto bob = game.join("Bob", 11);
+    wait(0.2);
+    claim(bob, {player, true});
+    community.follows = {{11, 10}};
+    claim(bob, {player, "true"});
+    web.answer("user/following-exists", std::nullopt);
+    claim(bob, {player, true});
+    EXPECT_EQ(tableOf(player)["11"], relationship(false, false));
+    EXPECT_FALSE(find("Notifcation"));
+}
+
+TEST_F(FollowRelayTest, AJoinWithoutAnAnswerLeavesNoRecord)
+{
+    web.answer("multi-following", "<html>");
+    const auto bob = game.join("Bob", 11);
+    wait(0.2);
+    EXPECT_THAT(server.log.history(), Contains(testing::Field(&LogEntry::text, testing::EndsWith("Input: <html>"))));
+    EXPECT_EQ(tableOf(bob), Value(Record()));
+    EXPECT_TRUE(tableOf(player)["11"].isNothing());
+
+    server.services.provide<Editor>(game.backends.add<Editor>());
+    game.join("Cid", 12);
+    EXPECT_EQ(requests("multi-following").size(), 2);
+}
+
+} // namespace
+} // namespace quelmar::test
