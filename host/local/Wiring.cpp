@@ -3,9 +3,11 @@
 #include "local/LocalAbuseReports.h"
 #include "local/LocalAssets.h"
 #include "local/LocalCenterDialogs.h"
+#include "local/LocalChat.h"
 #include "local/LocalCommunity.h"
 #include "local/LocalConsolePlatform.h"
 #include "local/LocalContent.h"
+#include "local/LocalDialogs.h"
 #include "local/LocalKeyboard.h"
 #include "local/LocalMarketplace.h"
 #include "local/LocalMedia.h"
@@ -23,6 +25,7 @@ void wireServer(LocalGame& game)
     Services& services = game.server.services;
     backends.add<LocalWeb>(game);
     backends.add<LocalEconomy>(game);
+    backends.add<LocalDialogs>(game);
     backends.add<LocalAssets>(game);
     backends.add<LocalCommunity>(game);
     services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
@@ -40,6 +43,9 @@ void wireClient(LocalClient& local)
     services.provide<RankService>(backends.add<LocalRanks>(local));
     services.provide<NoticeService>(backends.add<LocalNotices>(local.game));
     services.provide<CenterDialogs>(backends.add<LocalCenterDialogs>());
+    services.provide<ChatService>(backends.add<LocalChat>(local));
+    services.provide<SpeechService>(backends.add<LocalSpeech>(local.game));
+    services.provide<DialogService>(local.game.backends.get<LocalDialogs>());
     services.provide<AbuseReports>(backends.add<LocalAbuseReports>(local.game));
     services.provide<Renderer>(backends.add<LocalRenderer>(local));
     services.provide<ScreenManager>(backends.add<LocalScreenManager>(local));

@@ -1,6 +1,7 @@
 #include "local/steps/GameSteps.h"
 
 #include "common/Leaderstats.h"
+#include "local/LocalChat.h"
 #include "local/LocalWeb.h"
 #include "local/steps/GuiValues.h"
 
@@ -22,6 +23,11 @@ void join(LocalClient& local, const Arguments& arguments)
 void leave(LocalClient& local, const Arguments& arguments)
 {
     local.game.leave(playerNamed(local, arguments[0]));
+}
+
+void say(LocalClient& local, const Arguments& arguments)
+{
+    deliverChat(local.game, {ChatType::All, playerNamed(local, arguments[0]), arguments[1]});
 }
 
 // The colour is what ties a player to a team, so no two teams may share one.
@@ -137,6 +143,7 @@ void scriptAnswer(LocalClient& local, const Arguments& arguments)
 constexpr Step<LocalClient> GAME_STEPS[]{
     {"join NAME ID", join},
     {"leave NAME", leave},
+    {"say NAME TEXT", say},
     {"team NAME PLAYER...", moveToTeam},
     {"stat PLAYER NAME JSON", setStatistic},
     {"tool NAME", giveTool},
