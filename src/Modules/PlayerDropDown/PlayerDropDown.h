@@ -17,6 +17,10 @@ public:
 
     virtual bool IsPlayerBlockedByUserId(std::int64_t userId) const = 0;
     virtual bool IsPlayerMutedByUserId(std::int64_t userId) const = 0;
+    bool isSilenced(std::int64_t userId) const
+    {
+        return IsPlayerBlockedByUserId(userId) || IsPlayerMutedByUserId(userId);
+    }
 
     // The user id, and whether that user is now blocked.
     virtual Event<std::int64_t, bool>& GetBlockedStatusChangedEvent() = 0;

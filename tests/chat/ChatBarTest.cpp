@@ -1,0 +1,154 @@
+#include "ChatPlay.h"
+
+namespace quelmar::test {
+namespace {
+
+// Runs in both layouts.
+class ChatBarTest : public testing::TestWithParam<bool> {
+protected:
+    std::vector<std::string> flags(std::vector<std::string> others = {}) const
+    {
+        if (GetParam())
+            others.emplace_back(TOP_BAR);
+        return others;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(WithTopBar, ChatBarTest, testing::Bool());
+
+TEST_P(ChatBarTest, SendsInTheModeThatLastsUntilBackspaceTwice)
+{
+    ChatPlay play(flags());
+    play.joinTeam();
+    play.enter("  hello ");
+    EXPECT_EQ(play.line(), "[Ann]:|hello ");
+    play.enter("/team go");
+    play.enter("now");
+    EXPECT_EQ(play.line(), "[Team]|[Ann]:|now");
+    play.enter("/w bOB psst");
+    EXPECT_EQ(play.line(), "To |[Bob]:|psst");
+
+    play.key(Key::Slash);
+    play.type("x");
+    play.key(Key::Backspace);
+    play.key(Key::Backspace);
+    EXPECT_EQ(play.text("ChatModeText"), "[Bob]");
+    EXPECT_GT(play.box->bounds().Min.X, play.get("ChatModeText")->bounds().Max.X);
+    play.key(Key::Backspace);
+    play.type("all");
+    play.key(Key::Return);
+    EXPECT_EQ(play.line(), "[Ann]:|all");
+}
+
+TEST_P(ChatBarTest, LimitsAndCommandsStillWorkAfterTheFirstMessage)
+{
+    ChatPlay play(flags());
+    play.enter("first");
+    play.key(Key::Slash);
+    play.type("/t ");
+    EXPECT_EQ(play.box->Text, "");
+    EXPECT_EQ(play.text("ChatModeText"), "[Team]");
+    play.type(std::string(139, 'a') + "\xC3\xA9");
+    EXPECT_EQ(play.box->Text, std::string(139, 'a'));
+    play.key(Key::Escape);
+    EXPECT_EQ(play.box->Text, "");
+    EXPECT_FALSE(play.box->hasFocus());
+}
+
+TEST_P(ChatBarTest, AnswersCommandsAndRefusedSends)
+{
+    ChatPlay play(flags());
+    play.game.join("Guest1", -1);
+    const std::pair<const char*, const char*> cases[]{
+        {"/?", "/unmute [PlayerName] - Restore in-game communications with Target Player"},
+        {"/block ann", "You cannot block yourself."},
+        {"/block Guest1", "You cannot block guests."},
+        {"/block Zed", "Cannot block Zed because they are not in the game."},
+        {"/unblock Bob", "Bob is not blocked."},
+        {"/block bob", "Bob is now blocked."},
+        {"/block bob", "Bob is already blocked."},
+        {"/unblock bob", "Bob is no longer blocked."},
+        {"/mute Ann", "You cannot mute yourself."},
+        {"/mute bob", "Bob is now muted."},
+        {"/mute bob", "Bob is already muted."},
+        {"/unmute bob", "Bob is no longer muted."},
+        {"/unmute bob", "Bob is not muted."},
+        {"/w Zed hi", "Unable to Send a Whisper to Player: Zed"},
+        {"/w Ann hi", "You cannot send a whisper to yourself."},
+        {"/t hi", "You're not on a team."},
+    };
+    for (const auto& [typed, answer] : cases) {
+        play.enter(typed);
+        play.wait(0.1);
+        EXPECT_EQ(play.line(), answer);
+        EXPECT_EQ(play.box->Text, "") << typed;
+    }
+
+    play.enter("/w Bob");
+    play.game.leave(play.bob);
+    play.enter("still there?");
+    EXPECT_EQ(play.line(), "Invalid whisper target.");
+}
+
+TEST_P(ChatBarTest, RefusesTheNinthSendInFifteenSeconds)
+{
+    ChatPlay play(flags({"ChatInputFiltering"}));
+    for (int send = 1; send <= 9; ++send)
+        play.enter(std::to_string(send));
+    EXPECT_EQ(play.line(1), "[Ann]:|8");
+    EXPECT_EQ(play.line(), "Wait before sending another message.");
+
+    play.game.step(std::chrono::seconds(15));
+    play.enter("");
+    EXPECT_EQ(play.line(), "[Ann]:|9");
+}
+
+TEST_P(ChatBarTest, ClicksOnANameAndATeamMarkChooseTheMode)
+{
+    ChatPlay play(flags());
+    play.joinTeam();
+    play.hear("hi", ChatType::Team);
+    play.click(play.newest("PlayerName"));
+    EXPECT_EQ(play.text("ChatModeText"), "[Bob]");
+    play.click(play.newest("ChatMode"));
+    EXPECT_EQ(play.text("ChatModeText"), "[Team]");
+    EXPECT_TRUE(play.box->hasFocus());
+}
+
+TEST(ChatBar, GrowsWithItsTextUnderTheTopBar)
+{
+    ChatPlay play;
+    const auto height = [&] { return play.bar->AbsoluteSize->Y; };
+    EXPECT_EQ(height(), 32);
+    play.click("ClickToChat");
+    for (const double expected : {40, 58, 76, 76}) {
+        play.type(std::string(35, 'a'));
+        EXPECT_EQ(height(), expected);
+        play.type(std::string(10, 'b'));
+    }
+    play.key(Key::Return);
+    EXPECT_EQ(height(), 32);
+}
+
+TEST(ChatBar, TheTouchButtonShowsAHiddenChatAndComesBack)
+{
+    ChatPlay play(CLASSIC, DeviceKind::Phone);
+    play.chat.ToggleVisibility();
+    play.joinTeam();
+    play.click("TouchDeviceChatButton");
+    EXPECT_FALSE(play.isOnScreen("TouchDeviceChatButton"));
+    play.type("/t hi");
+    play.key(Key::Return);
+    EXPECT_EQ(play.line(), "[Team]|[Ann]:|hi");
+    EXPECT_TRUE(play.window->Visible);
+    EXPECT_FALSE(as<TextButton>(play.newest("PlayerName")));
+
+    play.click("TouchDeviceChatButton");
+    play.type("again");
+    play.key(Key::Return);
+    EXPECT_EQ(play.line(), "[Ann]:|again");
+    EXPECT_FALSE(play.isOnScreen("ChatBarContainer"));
+}
+
+} // namespace
+} // namespace quelmar::test
