@@ -23,13 +23,29 @@ void serveNewFollower(Server& server)
     });
 }
 
-void serveSetDialogInUse(Server& server)
+// A player who leaves cannot free their dialog any more, so the server does.
+void serveSetDialogInUse(Server& server, Script& script)
 {
-    makeRemote(server, "SetDialogInUse")->ServerEvent.connect([](const Ref<Player>&, const List& arguments) {
+    auto& holders = script.keep<std::map<Ref<Dialog>, Ref<Player>>>();
+    const auto onMessage = [&server, &holders](const Ref<Player>& sender, const List& arguments) {
         const auto dialog = argument(arguments, 0).object<Dialog>();
         const auto inUse = argument(arguments, 1).boolean();
-        if (dialog && inUse)
-            dialog->InUse = *inUse;
+        if (!dialog || !inUse)
+            return;
+        const bool held = *inUse && server.world->players->contains(sender);
+        if (held)
+            holders[dialog] = sender;
+        else
+            holders.erase(dialog);
+        dialog->InUse = held;
+    };
+    makeRemote(server, "SetDialogInUse")->ServerEvent.connect(onMessage);
+
+    server.world->players->PlayerRemoving.connect([&holders](const Ref<Player>& leaver) {
+        for (const auto& [dialog, holder] : std::map(holders)) {
+            if (holder == leaver && holders.erase(dialog) > 0)
+                dialog->InUse = false;
+        }
     });
 }
 
@@ -45,7 +61,7 @@ void runServerStarterScript(Server& server, Script& script)
         server.startScript("ServerCoreScripts/ServerSocialScript", script.Parent.get());
     else
         serveNewFollower(server);
-    serveSetDialogInUse(server);
+    serveSetDialogInUse(server, script);
 }
 
 } // namespace quelmar
