@@ -1,6 +1,8 @@
 #include "Quelmar.h"
 
+#include "CoreScripts/BubbleChat/BubbleChat.h"
 #include "CoreScripts/DeveloperConsole/DeveloperConsole.h"
+#include "CoreScripts/MainBotChatScript2/MainBotChatScript2.h"
 #include "CoreScripts/NotificationScript2/NotificationScript2.h"
 #include "CoreScripts/Topbar/Topbar.h"
 #include "ServerCoreScripts/ServerSocialScript.h"
@@ -16,6 +18,8 @@ Catalog builtInComponents()
     catalog.addScript("CoreScripts/Topbar", runTopbar);
     catalog.addScript("CoreScripts/NotificationScript2", runNotificationScript2);
     catalog.addScript("ServerCoreScripts/ServerSocialScript", runServerSocialScript);
+    catalog.addScript("CoreScripts/BubbleChat", runBubbleChat);
+    catalog.addScript("CoreScripts/MainBotChatScript2", runMainBotChatScript2);
     catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
     return catalog;
 }

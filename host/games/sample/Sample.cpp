@@ -7,6 +7,8 @@ void setUp(LocalClient& local)
     addScenery(local);
     addMatch(local);
     addSociety(local);
+    addChatter(local);
+    addKeeper(local);
     addTools(local);
 }
 

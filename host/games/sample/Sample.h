@@ -9,8 +9,10 @@ void setUp(LocalClient& local);
 
 // Its shares, one to a file.
 void addScenery(LocalClient& local);
-void addMatch(LocalClient& local); // the players Bob, Cleo, Dmitri, Esme and Farid, teams and scores
+void addMatch(LocalClient& local);   // the players Bob, Cleo, Dmitri, Esme and Farid, teams and scores
 void addSociety(LocalClient& local); // friends, followers and distinctions among them, and a toast now and then
+void addChatter(LocalClient& local);
+void addKeeper(LocalClient& local); // a dialog partner
 void addTools(LocalClient& local);
 
 } // namespace quelmar::host::sample
