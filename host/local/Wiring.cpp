@@ -16,6 +16,7 @@
 #include "local/LocalRanks.h"
 #include "local/LocalScreenManager.h"
 #include "local/LocalWeb.h"
+#include "platform/services/ControlModes.h"
 
 namespace quelmar::host {
 
@@ -51,6 +52,12 @@ void wireClient(LocalClient& local)
     services.provide<ScreenManager>(backends.add<LocalScreenManager>(local));
     services.provide<SoundService>(backends.add<LocalSound>(local.game));
     services.provide<VideoRecorder>(backends.add<LocalVideoRecorder>(local));
+    services.provide<ControlModes>(backends.add<ControlModes>(ControlModes{
+        .computerCamera = {"Default", "Classic", "Follow"},
+        .computerMovement = {"Default", "KeyboardMouse", "ClickToMove"},
+        .touchCamera = {"Default", "Classic", "Follow"},
+        .touchMovement = {"Default", "Thumbstick", "ClickToMove"},
+    }));
     wireConsolePlatform(local);
     services.provide<Marketplace>(backends.add<LocalMarketplace>(local.game));
     services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client.device));

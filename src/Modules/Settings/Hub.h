@@ -24,6 +24,22 @@ public:
     virtual bool isShieldVisible() const = 0;
     virtual SettingsPage* CurrentPage() const = 0;
     virtual void SwitchToPage(SettingsPage& page, bool ignoreStack) = 0;
+
+    // True from the start of an opening to the start of the next closing.
+    virtual bool GetVisibility() const = 0;
+    virtual void SetVisibility(bool visible, bool noAnimation = false, SettingsPage* customStartPage = nullptr) = 0;
+
+    // Steps back by one page. That closes the menu on the page where it opened, and opens it when it is closed.
+    virtual void PopMenu(bool skipAnimation) = 0;
+
+    // For a page that needs more room than the page view has.
+    virtual void setPagesClipped(bool clipped) = 0;
+    virtual void setBottomBarVisible(bool visible) = 0;
+
+    // Gives the shield its usual tint.
+    virtual void ShowShield() = 0;
+
+    Event<> Closing; // whatever lies over the menu goes with it
 };
 
 } // namespace quelmar

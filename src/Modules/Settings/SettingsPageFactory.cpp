@@ -135,6 +135,16 @@ void SettingsPage::AddRow(const Ref<GuiObject>& rowFrame, RowContent content, do
     rows.push_back(std::move(content));
 }
 
+void SettingsPage::setTab(const std::string& name, const std::string& title, const std::string& icon,
+                          const TabLook& look)
+{
+    Set(TabHeader, {prop::Name = name, prop::Size = {0, look.width, 1, 0}});
+    tabTitle->Text = title;
+    tabIcon->Image = "qmrasset://textures/ui/Settings/MenuBarIcons/" + icon + ".png";
+    tabIcon->Position = {0, look.iconPlace.X, 0.5, look.iconPlace.Y};
+    tabIcon->Size = Dim2::pixels(look.iconSize);
+}
+
 void SettingsPage::showTabSelected(bool selected)
 {
     tabSelection->Visible = selected;

@@ -43,14 +43,26 @@ public:
     Event<> Hidden;
 
 protected:
+    struct TabLook {
+        double width = 0;
+        Vec2 iconSize;
+        Vec2 iconPlace; // of its top left corner, from the middle of the header's left edge
+    };
+
+    // The icon is a file name without its ending.
+    void setTab(const std::string& name, const std::string& title, const std::string& icon, const TabLook& look);
+
+    // False also while the menu slides away, and for a page that is not part of it.
+    bool isMenuOpen() const { return HubRef && HubRef->GetVisibility(); }
+
     Client& client;
-    const Ref<ImageLabel> tabIcon;
-    const Ref<TextLabel> tabTitle;
 
 private:
     void showTabSelected(bool selected);
     void slideTo(double pageWidths, Ease ease, bool skipAnimation, const Job& onArrival);
 
+    const Ref<ImageLabel> tabIcon;
+    const Ref<TextLabel> tabTitle;
     const Ref<ImageLabel> tabSelection;
     std::vector<RowContent> rows;
 };

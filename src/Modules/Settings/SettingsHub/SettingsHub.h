@@ -20,6 +20,10 @@ public:
     virtual void SetVisibility(bool visible, bool noAnimation = false, SettingsPage* customStartPage = nullptr) = 0;
     virtual void ToggleVisibility() = 0;
 
+    // Does nothing while the menu is closed.
+    virtual void SwitchToPage(SettingsPage& page, bool ignoreStack) = 0;
+    virtual void ShowShield() = 0;
+
     // Opens the menu on the Report page with the player chosen.
     virtual void ReportPlayer(const Ref<Player>& player) = 0;
 

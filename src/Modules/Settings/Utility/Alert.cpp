@@ -95,6 +95,7 @@ void Utility::ShowAlert(const std::string& message, const std::string& buttonTex
     client.selection.select(ok.button);
     client.actions.bindPress(actionName, {Key::Escape, Key::PadB, Key::PadA}, dismiss);
     if (hub) {
+        backing->Destroying.connect([withMenu = hub->Closing.connect(dismiss)] { withMenu.disconnect(); });
         hub->HideBar();
         if (SettingsPage* page = hub->CurrentPage())
             page->Hide(1, 1);

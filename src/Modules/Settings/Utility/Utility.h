@@ -53,7 +53,8 @@ public:
                                   StyledButton::ClickHandler onClick = {}, SettingsPage* page = nullptr,
                                   Hub* hub = nullptr);
 
-    // A modal message with one button. With a hub, its bar and its current page make way.
+    // A modal message with one button. With a hub, its bar and its current page make way, and closing
+    // the menu dismisses the message.
     void ShowAlert(const std::string& message, const std::string& buttonText, Hub* hub, Job onDismissed,
                    bool hasBackground = false);
 
