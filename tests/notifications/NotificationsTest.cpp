@@ -180,7 +180,8 @@ TEST_F(Toasts, OneClickConsentsToOneRequestOnly)
     const auto tutorial = Create<Frame>();
     client.services.get<CenterDialogs>().add(
         tutorial, CenterDialogKind::Unsolicited, [=] { tutorial->Visible = true; }, [=] { tutorial->Visible = false; });
-    notices.ConfirmationRequested.fire({"First?", "Yes", "No"});
+    notices.ConfirmationRequested.fire({"May this game create a new place in your inventory?", "Yes", "No"});
+    EXPECT_EQ(get<TextLabel>("PopupText")->FontSize, 24);
     notices.ConfirmationRequested.fire({"Second?", "Sure", "Never"});
     EXPECT_FALSE(tutorial->Visible);
     EXPECT_EQ(text("PopupText") + text("PopupAcceptButton") + text("PopupDeclineButton"), "Second?SureNever");

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int FRAME_LAYER = 4;
 constexpr int CONTENT_LAYER = 5;
+constexpr std::array MESSAGE_SIZES{36, 24, 18, 14, 12};
 
 Ref<TextButton> makeButton(const std::string& name, const std::string& text, double fromMiddle)
 {
@@ -31,11 +32,21 @@ Ref<TextLabel> makeMessage()
         prop::ZIndex = CONTENT_LAYER,
         prop::Text = "This is a popup",
         prop::Font = Font::SansBold,
-        prop::FontSize = 36,
+        prop::FontSize = MESSAGE_SIZES.front(),
         prop::TextColor = Color::grey(0.97),
         prop::TextWrapped = true,
         prop::TextAlignY = AlignY::Top,
     });
+}
+
+// The user must be able to read all that they consent to.
+void fitAbove(TextLabel& label, const GuiObject& button)
+{
+    for (const int size : MESSAGE_SIZES) {
+        label.FontSize = size;
+        if (label.AbsolutePosition->Y + label.TextBounds->Y <= button.AbsolutePosition->Y)
+            return;
+    }
 }
 
 } // namespace
@@ -71,6 +82,7 @@ void ConfirmationPopup::ask(const Confirmation& request)
 
     isAsking = true;
     message->Text = request.message;
+    fitAbove(*message, *acceptButton);
     acceptButton->Text = request.acceptText;
     declineButton->Text = request.declineText;
     const auto show = [this] { frame->Visible = true; };

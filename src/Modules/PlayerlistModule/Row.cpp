@@ -4,6 +4,7 @@ namespace quelmar::playerlist {
 namespace {
 
 constexpr Color BG_COLOR_TOP = Color::rgb(25, 25, 25);
+constexpr double PALE = 0.7;
 constexpr Dim2 HALF_HEIGHT{1, 0, 0.5, 0};
 
 } // namespace
@@ -44,8 +45,12 @@ void Row::setColor(const Color& newColor)
 {
     color = newColor;
     nameCell->BackgroundColor = color;
-    for (const Cell& cell : cells)
+    nameLabel->OutlineTransparency = outlineTransparency();
+    for (const Cell& cell : cells) {
         cell.frame->BackgroundColor = color;
+        if (cell.value)
+            cell.value->OutlineTransparency = outlineTransparency();
+    }
 }
 
 void Row::setColumns(const std::vector<StatColumn>& columns)
@@ -130,12 +135,20 @@ Ref<ImageLabel> Row::makeShadow() const
 void Row::createStatText(Cell& cell) const
 {
     cell.value = Set(makeLabel("StatText", "", kind != Kind::Player),
-                     {prop::Size = FULL_SIZE, prop::Active = true, prop::Parent = cell.frame});
+                     {prop::Size = FULL_SIZE, prop::Active = true, prop::OutlineTransparency = outlineTransparency(),
+                      prop::Parent = cell.frame});
     if (kind != Kind::Top)
         return;
     Set(cell.value, {prop::Position = {0, 0, 0.5, 0}, prop::Size = HALF_HEIGHT});
     Set(makeLabel("StatName", cell.frame->Name, false),
         {prop::Size = HALF_HEIGHT, prop::Active = true, prop::Clips = true, prop::Parent = cell.frame});
+}
+
+// On a pale team colour the text can be read only by its outline.
+double Row::outlineTransparency() const
+{
+    const double brightness = 0.3 * color.R + 0.6 * color.G + 0.1 * color.B;
+    return kind == Kind::Team && brightness > PALE ? 0 : look.TEXT_STROKE_TRANSPARENCY;
 }
 
 Row::Cell* Row::cellOf(int columnId)

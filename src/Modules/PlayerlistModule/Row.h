@@ -44,6 +44,7 @@ private:
     template <class T>
     Ref<T> makeTile(const std::string& name, double width) const;
     void createStatText(Cell& cell) const;
+    double outlineTransparency() const;
     Cell* cellOf(int columnId);
 
     Color color;
