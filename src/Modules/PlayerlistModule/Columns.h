@@ -9,7 +9,7 @@ namespace quelmar::playerlist {
 class Columns {
 public:
     static constexpr std::size_t MAX_LEADERSTATS = 4;
-    static constexpr const char* NO_VALUE = "-";
+    static inline const std::string NO_VALUE = "-";
 
     const std::vector<StatColumn>& all() const { return GameStats; }
 

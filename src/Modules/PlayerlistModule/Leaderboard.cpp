@@ -145,10 +145,10 @@ void Leaderboard::onStatRemoved(Entry entry, const Ref<Object>& removed)
 
 void Leaderboard::onValueChanged(PlayerEntry& entry, int columnId)
 {
-    const StatColumn* ownColumn = showValue(entry, *entry.statIn(columnId));
+    showValue(entry, *entry.statIn(columnId));
     standings.rescore(entry, columnId);
-    if (ownColumn)
-        face.OnStatChanged.fire(ownColumn->Name, ownColumn->Text);
+    if (const StatColumn* column = ownColumn(entry, columnId))
+        face.OnStatChanged.fire(column->Name, column->Text);
 }
 
 bool Leaderboard::doesStatExists(const std::string& name) const
@@ -215,24 +215,27 @@ void Leaderboard::initializeStatText(Entry entry, int columnId, const Ref<ValueO
     showValue(*entry, stat);
 }
 
-// Gives the column when the value is the local player's, whose text the column carries.
-const StatColumn* Leaderboard::showValue(PlayerEntry& entry, PlayerEntry::Stat& stat)
+// A column carries the local player's text, so for anybody else's entry this is null.
+StatColumn* Leaderboard::ownColumn(const PlayerEntry& entry, int columnId)
+{
+    return entry.player == client.localPlayer ? columns.withId(columnId) : nullptr;
+}
+
+void Leaderboard::showValue(PlayerEntry& entry, PlayerEntry::Stat& stat)
 {
     stat.score = getScoreValue(*stat.object);
     std::string text = formatScore(stat.score);
-    StatColumn* const ownColumn = entry.player == client.localPlayer ? columns.withId(stat.columnId) : nullptr;
-    if (ownColumn)
-        ownColumn->Text = text;
+    if (StatColumn* column = ownColumn(entry, stat.columnId))
+        column->Text = text;
     entry.row.setValue(stat.columnId, std::move(text));
-    return ownColumn;
 }
 
 void Leaderboard::dropStat(PlayerEntry& entry, int columnId)
 {
     std::erase_if(entry.stats, [&](const PlayerEntry::Stat& stat) { return stat.columnId == columnId; });
     entry.row.clearValue(columnId);
-    if (entry.player == client.localPlayer)
-        columns.withId(columnId)->Text = Columns::NO_VALUE;
+    if (StatColumn* column = ownColumn(entry, columnId))
+        column->Text = Columns::NO_VALUE;
 }
 
 } // namespace quelmar::playerlist

@@ -34,7 +34,8 @@ private:
     void updateLeaderstatFrames(Entry changed = nullptr);
     bool syncCells(Entry entry);
     void initializeStatText(Entry entry, int columnId, const Ref<ValueObject>& object);
-    const StatColumn* showValue(PlayerEntry& entry, PlayerEntry::Stat& stat);
+    StatColumn* ownColumn(const PlayerEntry& entry, int columnId);
+    void showValue(PlayerEntry& entry, PlayerEntry::Stat& stat);
     void dropStat(PlayerEntry& entry, int columnId);
 
     Client& client;
