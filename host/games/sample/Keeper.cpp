@@ -23,13 +23,13 @@ void addKeeper(LocalClient& local)
         prop::Tone = DialogTone::Friendly,
         prop::InitialPrompt = "Welcome to the towers!",
         prop::Parent = keeper->findChild("Head"),
-        makeChoice("1", "How do I win?", "Bring the other team's flag home.",
+        makeChoice("1", "How do I win?", "Capture their flag.",
                    {
                        prop::GoodbyeText = "Thanks, I'm off!",
                        makeChoice("1", "Where is it?", "On top of their tower."),
                        makeChoice("2", "Is there a short cut that the Herons don't guard?", "Over the wall, by rope."),
                    }),
-        makeChoice("2", "Who are you?", "I keep the score, and the peace."),
+        makeChoice("2", "Who are you?", "I keep the score."),
     });
     keeper->Parent = local.game.world->workspace;
 }

@@ -24,6 +24,8 @@ constexpr double TEXT_PADDING = 22; // what the focused bar is taller than its t
 constexpr double TALLEST_TEXT = 3 * FONT_SIZE;
 constexpr Vec2 INNER_MARGIN{7, 5};
 constexpr double RESTING_INNER_TRANSPARENCY = 0.5;
+constexpr Color INNER_COLOR = Color::rgb(209, 216, 221);
+constexpr double PROMPT_HALO_TRANSPARENCY = 0.4;
 constexpr Seconds PROMPT_FADE_TIME = 0.25;
 constexpr Dim OUT_OF_SIGHT{1, 20};
 
@@ -69,7 +71,7 @@ Ref<Frame> makeInnerBackground(const Ref<Frame>& container)
         prop::Name = "InnerBackground",
         prop::Position = Dim2::pixels(INNER_MARGIN),
         prop::Size = FULL_SIZE - Dim2::pixels(INNER_MARGIN * 2),
-        prop::BackgroundColor = Color::rgb(209, 216, 221),
+        prop::BackgroundColor = INNER_COLOR,
         prop::BackgroundTransparency = RESTING_INNER_TRANSPARENCY,
         prop::BorderWidth = 0,
         prop::Parent = container,
@@ -107,8 +109,12 @@ BarView::BarView(Client& client, const Settings& settings)
                                         prop::TextWrapped = false,
                                     }))
 {
-    if (usesTopBar(client))
+    if (usesTopBar(client)) {
         innerBackground = makeInnerBackground(ChatBarContainer);
+        // At rest, the scene behind can turn the background as grey as the prompt.
+        Set(ClickToChatButton,
+            {prop::OutlineColor = INNER_COLOR, prop::OutlineTransparency = PROMPT_HALO_TRANSPARENCY});
+    }
     Set(innerBackground ? innerBackground : ChatBarContainer, {ClickToChatButton, ChatBar, modeText});
     fitToScreen();
     ChatBar->TextBounds.onChange(this, &BarView::fitHeight);

@@ -29,13 +29,13 @@ void ChatGui::setVisible(bool visible)
     if (!visible)
         return;
 
-    window.fader.FadeIn();
-    window.fader.SetFadeLock(true);
+    window.fader().FadeIn();
+    window.fader().SetFadeLock(true);
     bar.FadeIn();
     fadeLockHoldUntil = client.tasks.now() + HOLD_AFTER_SHOWING;
     client.tasks.delay(HOLD_AFTER_SHOWING, [this, showing = ++toggleCount, focus = focusCount] {
         if (showing == toggleCount && focus == focusCount && !bar.IsFocused())
-            window.fader.SetFadeLock(false);
+            window.fader().SetFadeLock(false);
     });
 }
 
@@ -68,7 +68,7 @@ void ChatGui::resizeWindow(const Dim2& size)
 
 void ChatGui::connectFades()
 {
-    WindowFader& fader = window.fader;
+    WindowFader& fader = window.fader();
     fader.FadeLockValidator = [this] { return bar.IsFocused() || client.tasks.now() < fadeLockHoldUntil; };
     if (usesTopBar(client)) {
         fader.FadeInSignal.connect(&bar, &ChatBar::FadeIn);
@@ -88,17 +88,17 @@ void ChatGui::applyVisibility()
 void ChatGui::onBarGainedFocus()
 {
     ++focusCount;
-    window.fader.FadeIn(WindowFader::QUICK_FADE);
-    window.fader.SetFadeLock(true);
+    window.fader().FadeIn(WindowFader::QUICK_FADE);
+    window.fader().SetFadeLock(true);
 }
 
 void ChatGui::onBarLostFocus()
 {
     if (!client.device.hasTouch)
-        return window.fader.SetFadeLock(false);
+        return window.fader().SetFadeLock(false);
     client.tasks.delay(HOLD_AFTER_TOUCH_FOCUS, [this, focus = focusCount] {
         if (focus == focusCount)
-            window.fader.SetFadeLock(false);
+            window.fader().SetFadeLock(false);
     });
 }
 

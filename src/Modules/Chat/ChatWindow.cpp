@@ -67,7 +67,7 @@ void ChatWindow::add(std::unique_ptr<ChatLine> line, bool silently)
     history.PushMessageIntoQueue(std::move(line));
     if (silently)
         return;
-    fader.noteActivity();
+    windowFader.noteActivity();
     MessageCountChanged.fire(++messageCount);
 }
 

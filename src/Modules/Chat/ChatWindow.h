@@ -24,6 +24,8 @@ public:
     // Takes its standard place and size for the screen.
     void fitToScreen();
 
+    WindowFader& fader() { return windowFader; }
+
     // Every line so far that was not silent.
     int GetMessageCount() const { return messageCount; }
     Event<int> MessageCountChanged;
@@ -36,10 +38,8 @@ private:
     Context& context;
     Client& client = context.client;
     History history{context, ChatContainer};
+    WindowFader windowFader{client, ChatContainer, history};
     int messageCount = 0;
-
-public:
-    WindowFader fader{client, ChatContainer, history};
 };
 
 } // namespace quelmar::chat

@@ -55,6 +55,9 @@ void NamePopup::show(const Ref<Frame>& popup, const Rect& beside)
                    prop::Position = {0, beside.Max.X + POPUP_GAP, 0, beside.Min.Y},
                    prop::Size = {Dim{0, POPUP_WIDTH}, popup->Size->Y},
                    prop::ZIndex = POPUP_Z_INDEX,
+                   prop::BackgroundColor = BLACK, // or the chat's text would show between the buttons
+                   prop::BackgroundTransparency = 0,
+                   prop::BorderWidth = 0,
                    prop::Parent = client.root,
                });
     for (const auto& action : popup->children<GuiObject>())
