@@ -4,8 +4,8 @@ namespace quelmar {
 namespace {
 
 constexpr PaletteColor PALETTE[]{
-    {"Bright red", Color::rgb(210, 52, 44)},
-    {"Bright blue", Color::rgb(30, 116, 200)},
+    {"Bright red", Color::rgb(240, 72, 64)},
+    {"Bright blue", Color::rgb(72, 160, 255)},
     {"Bright green", Color::rgb(70, 165, 80)},
     {"Bright yellow", Color::rgb(248, 208, 56)},
     {"Bright orange", Color::rgb(232, 138, 56)},
