@@ -5,6 +5,7 @@
 #include "CoreScripts/MainBotChatScript2/MainBotChatScript2.h"
 #include "CoreScripts/NotificationScript2/NotificationScript2.h"
 #include "CoreScripts/Topbar/Topbar.h"
+#include "Libraries/QmrGui/QmrGui.h"
 #include "ServerCoreScripts/ServerSocialScript.h"
 #include "StarterScript.h"
 
@@ -21,6 +22,7 @@ Catalog builtInComponents()
     catalog.addScript("CoreScripts/BubbleChat", runBubbleChat);
     catalog.addScript("CoreScripts/MainBotChatScript2", runMainBotChatScript2);
     catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
+    catalog.addLibrary<QmrGui, Client>();
     return catalog;
 }
 

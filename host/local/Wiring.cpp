@@ -2,6 +2,7 @@
 
 #include "local/LocalAbuseReports.h"
 #include "local/LocalAssets.h"
+#include "local/LocalBuildingSets.h"
 #include "local/LocalCenterDialogs.h"
 #include "local/LocalChat.h"
 #include "local/LocalCommunity.h"
@@ -28,6 +29,7 @@ void wireServer(LocalGame& game)
     backends.add<LocalEconomy>(game);
     backends.add<LocalDialogs>(game);
     backends.add<LocalAssets>(game);
+    backends.add<LocalBuildingSets>(game);
     backends.add<LocalCommunity>(game);
     services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
     services.provide<LinkToClients>(backends.add<LocalLinkToClients>(game));
@@ -63,6 +65,7 @@ void wireClient(LocalClient& local)
     services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client.device));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
     services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
+    services.provide<BuildingSets>(local.game.backends.get<LocalBuildingSets>());
     services.provide<ContentService>(backends.add<LocalContent>(local.game));
 }
 
