@@ -1,6 +1,7 @@
 #include "games/Games.h"
 
 #include "games/sample/Sample.h"
+#include "games/widgets/Gallery.h"
 
 namespace quelmar::host {
 namespace {
@@ -32,6 +33,7 @@ constexpr std::string_view CURRENT_FLAGS[]{
 constexpr Game GAMES[]{
     {"sample", CURRENT_FLAGS, sample::setUp},
     {"empty", {}, [](LocalClient&) {}},
+    {"widgets", {}, gallery::setUp},
 };
 
 } // namespace
