@@ -2,6 +2,7 @@
 
 #include "Quelmar.h"
 #include "local/Figure.h"
+#include "local/ServerMeter.h"
 #include "local/Wiring.h"
 
 namespace quelmar::host {
@@ -162,7 +163,7 @@ std::vector<LocalClient*> LocalGame::clients() const
 
 void LocalGame::step(std::chrono::nanoseconds elapsed)
 {
-    server.step(elapsed);
+    backends.get<ServerMeter>().stepServer(elapsed);
     for (LocalClient* local : clients())
         local->client.step(elapsed);
 }

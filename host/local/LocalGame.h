@@ -19,6 +19,7 @@ struct GameOptions {
     std::chrono::seconds localTime{1'800'000'000};
     std::chrono::seconds utcOffset{};
     std::uint64_t seed = 1;
+    bool runsInRealTime = false; // the server's work is then timed by the computer's clock
 };
 
 struct ClientOptions {

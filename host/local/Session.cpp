@@ -22,6 +22,7 @@ GameOptions gameOptionsFor(const Options& options)
         game.utcOffset = std::chrono::seconds(local.tm_gmtoff);
         game.localTime = std::chrono::seconds(now) + game.utcOffset;
         game.seed = std::random_device()();
+        game.runsInRealTime = true;
     }
     return game;
 }

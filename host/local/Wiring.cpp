@@ -16,7 +16,10 @@
 #include "local/LocalNotices.h"
 #include "local/LocalRanks.h"
 #include "local/LocalScreenManager.h"
+#include "local/LocalServerAccess.h"
 #include "local/LocalWeb.h"
+#include "local/PlaceManagers.h"
+#include "local/ServerMeter.h"
 #include "platform/services/ControlModes.h"
 
 namespace quelmar::host {
@@ -32,6 +35,8 @@ void wireServer(LocalGame& game)
     backends.add<LocalBuildingSets>(game);
     backends.add<LocalCommunity>(game);
     services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
+    backends.add<PlaceManagers>(game);
+    services.provide<ScriptProfiler>(backends.add<ServerMeter>(game));
     services.provide<LinkToClients>(backends.add<LocalLinkToClients>(game));
 }
 
@@ -63,6 +68,9 @@ void wireClient(LocalClient& local)
     wireConsolePlatform(local);
     services.provide<Marketplace>(backends.add<LocalMarketplace>(local.game));
     services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client.device));
+    services.provide<ServerLog>(backends.add<LocalServerLog>(local));
+    services.provide<ServerStatistics>(backends.add<LocalServerStatistics>(local));
+    services.provide<ScriptExecution>(backends.add<LocalScriptExecution>(local));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
     services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
     services.provide<BuildingSets>(local.game.backends.get<LocalBuildingSets>());

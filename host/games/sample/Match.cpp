@@ -39,7 +39,10 @@ void keepScoring(Server& server, std::minstd_rand random)
         const Player& scorer = *players[random() % players.size()];
         const auto points = static_cast<unsigned>(random() % MOST_POINTS + 1);
         addTo(scorer, "Score", points);
-        addTo(scorer, "Flags", points >= POINTS_FOR_A_FLAG ? 1 : 0);
+        if (points >= POINTS_FOR_A_FLAG) {
+            addTo(scorer, "Flags", 1);
+            server.log.print(scorer.Name.get() + " has captured a flag");
+        }
     }
 }
 

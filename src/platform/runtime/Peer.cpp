@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Pending.h"
 #include "platform/runtime/Scope.h"
+#include "platform/services/ScriptProfiler.h"
 #include "platform/tree/Create.h"
 
 #include <random>
@@ -108,6 +109,7 @@ Ref<Script> Peer::newScript(const std::string& name, const Ref<Object>& parent)
 {
     auto script = scripts.emplace_back(Create<Script>({prop::Name = name}));
     script->scope = tasks.newScope(name);
+    script->scope->profiler = services.find<ScriptProfiler>();
     script->Parent = parent;
     return script;
 }

@@ -8,6 +8,7 @@
 
 namespace quelmar {
 
+class ScriptProfiler;
 class Slot;
 class Task;
 class Tasks;
@@ -24,6 +25,7 @@ public:
 
     Tasks& tasks;
     const std::string name;
+    ScriptProfiler* profiler = nullptr;
 
 private:
     friend class Slot;

@@ -3,6 +3,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Fiber.h"
 #include "platform/runtime/Scope.h"
+#include "platform/services/ScriptProfiler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +89,11 @@ void Task::resume()
     const RunningAs self(this);
     state = State::Running;
     ++tasks.nesting;
+    if (owner->profiler)
+        owner->profiler->enterScript(owner->name);
     fiber->enter();
+    if (owner->profiler)
+        owner->profiler->leaveScript();
     --tasks.nesting;
     if (state == State::Done)
         tasks.giveBack(std::move(fiber));
