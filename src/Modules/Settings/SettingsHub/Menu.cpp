@@ -49,6 +49,11 @@ Menu::Menu(Client& client)
 
     client.actions.bindPress("QMREscapeMainMenu", {Key::Escape}, [this] { PopMenu(/*skipAnimation=*/true); });
     client.gui.BackPressed.connect(this, &Menu::onBackPressed);
+    // The hotbar takes the bumpers of a gamepad that connects.
+    client.input.GamepadConnected.connect([this] {
+        if (Visible)
+            bindBumpers();
+    });
     // After the widgets' listeners, so that the arrow key which selects a row does not also step it.
     client.input.Began.connect(this, &Menu::onKeyDown);
 }
@@ -238,13 +243,18 @@ void Menu::bindMenuActions()
     client.actions.swallow(STOP_CHARACTER_ACTION,
                            {Forward, Backward, Left, Right, Jump, Key::LeftShift, Key::RightShift, Key::Tab,
                             InputType::Gamepad1, InputType::Gamepad2, InputType::Gamepad3, InputType::Gamepad4});
-    client.actions.bind(SWITCH_TAB_ACTION, {Key::PadR1, Key::PadL1}, [this](const Input& input) {
-        if (input.began())
-            switchTab(input.key == Key::PadR1 ? 1 : -1);
-    });
+    bindBumpers();
     client.actions.bind(SCROLL_ACTION, {Key::PageUp, Key::PageDown}, [this](const Input& input) {
         if (input.began())
             scroller.ScrollPixels(input.key == Key::PageDown ? SCROLL_STEP : -SCROLL_STEP);
+    });
+}
+
+void Menu::bindBumpers()
+{
+    client.actions.bind(SWITCH_TAB_ACTION, {Key::PadR1, Key::PadL1}, [this](const Input& input) {
+        if (input.began())
+            switchTab(input.key == Key::PadR1 ? 1 : -1);
     });
 }
 

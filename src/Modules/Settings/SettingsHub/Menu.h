@@ -52,6 +52,7 @@ private:
     void close(bool noAnimation);
     void onClosed();
     void bindMenuActions();
+    void bindBumpers();
     void onKeyDown(const Input& input, bool);
     void onBackPressed();
 
