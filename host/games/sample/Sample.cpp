@@ -1,9 +1,12 @@
 #include "games/sample/Sample.h"
 
+#include "local/LocalMedia.h"
+
 namespace quelmar::host::sample {
 
 void setUp(LocalClient& local)
 {
+    addVoiceChat(local);
     addScenery(local);
     addMatch(local);
     addSociety(local);
