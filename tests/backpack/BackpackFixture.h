@@ -1,4 +1,4 @@
-// A game that runs the backpack alone, and ways to read its slots.
+// A game that runs the backpack without the top bar, and ways to read its slots.
 #pragma once
 
 #include "Modules/BackpackScript/BackpackScript.h"
@@ -11,6 +11,9 @@ public:
     explicit BackpackPlay(DeviceKind device = DeviceKind::Desktop, std::vector<std::string> flags = {"UseInGameTopBar"})
         : Play({.device = device, .flags = std::move(flags), .startsInterface = false})
     {
+        // Opening the inventory asks the menu, which waits for the console's toggle.
+        client.startScript("CoreScripts/DeveloperConsole", client.root);
+        step();
     }
 
     template <class Kind = Tool>

@@ -110,7 +110,8 @@ TEST_F(BackpackGamepad, AReconnectedGamepadFindsNoStaleBindings)
     play.toggle();
     play.client.switches.set(CoreGuiType::Backpack, false);
     connect(true);
-    EXPECT_THAT(play.client.actions.names(), testing::Each(testing::Not(testing::StartsWith("QMR"))));
+    EXPECT_THAT(play.client.actions.names(),
+                testing::Each(testing::AnyOf(testing::Not(testing::StartsWith("QMR")), "QMREscapeMainMenu")));
     play.client.switches.set(CoreGuiType::Backpack, true);
     EXPECT_EQ(bump(Key::PadR1), "b*");
 }

@@ -149,7 +149,7 @@ TEST(Backpack, IsOnlyHiddenByItsSwitchAndByTheTopBar)
 TEST(Backpack, HasAnArrowAndClearsTheHealthBarWithoutTheTopBar)
 {
     BackpackPlay play(DeviceKind::Desktop, {});
-    const auto rise = [&] { return 720 - play.get("Backpack/Arrow")->bounds().Max.Y; };
+    const auto rise = [&] { return play.client.root->AbsoluteSize->Y - play.get("Backpack/Arrow")->bounds().Max.Y; };
     EXPECT_EQ(rise(), 30);
     play.client.switches.set(CoreGuiType::Health, false);
     EXPECT_EQ(rise(), 0);
