@@ -39,8 +39,9 @@ class DocumentedLibrary : public Library {
 public:
     std::optional<std::string> Help(const Value& funcNameOrFunc) const final
     {
+        const auto function = funcNameOrFunc.as<LibraryFunction>();
         for (const Usage& usage : usages()) {
-            if (funcNameOrFunc.text() == usage.name || funcNameOrFunc.as<LibraryFunction>() == usage.function)
+            if (funcNameOrFunc.text() == usage.name || (function && function == usage.function))
                 return usage.text;
         }
         return std::nullopt;
@@ -51,7 +52,7 @@ public:
 protected:
     struct Usage {
         std::string name;
-        LibraryFunction function;
+        std::optional<LibraryFunction> function; // nothing for one that is known by name only
         std::string text;
     };
 

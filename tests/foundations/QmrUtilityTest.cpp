@@ -1,0 +1,131 @@
+#include "Libraries/QmrUtility/QmrUtility.h"
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+class QmrUtilityTest : public testing::Test {
+protected:
+    // Three cells in a row along X, from the origin.
+    Ref<Terrain> addTerrain() const
+    {
+        auto terrain = Create<Terrain>({prop::Parent = play.world->workspace});
+        for (int x = 0; x < 3; ++x)
+            terrain->set({x, 0, 0}, {.material = 1});
+        return terrain;
+    }
+
+    static Region cells(int firstX, int lastX) { return Region::between({4 * firstX, 0, 0}, {4 * lastX + 4, 4, 4}); }
+
+    // The x of each visible outline's centre, or -1 for a pooled one.
+    static std::vector<double> outlines(const Object& parent)
+    {
+        std::vector<double> found;
+        for (const auto& box : parent.findChild("SelectionContainer")->children<SelectionBox>())
+            found.push_back(box->Visible ? as<Part>(box->Target.get())->Placement->Position.X : -1);
+        return found;
+    }
+
+    Play play{BARE};
+    QmrUtility& library = play.client.loadLibrary<QmrUtility>();
+    const PaletteColor red = PaletteColor::named("Bright red");
+};
+
+TEST_F(QmrUtilityTest, CreateAppliesEveryKindOfEntryAndTheConstructorLast)
+{
+    List seen;
+    const Function note = [&](const List& arguments) { return seen.emplace_back(arguments[0].object()->Name.get()); };
+    const auto made = library.Create("Frame")({
+        {library.Create, note},
+        {"Name", "Outer"},
+        {library.Create.E("ChildAdded"), note},
+        {1, library.Create("TextLabel")()},
+    });
+    EXPECT_EQ(made->className(), "Frame");
+    EXPECT_THAT(seen, ElementsAre("TextLabel", "Outer"));
+}
+
+TEST_F(QmrUtilityTest, BadArgumentsRaiseTheirFixedMessages)
+{
+    const auto make = [&](const Value& key, const Value& value) {
+        return [=, this] { library.Create("Frame")({{key, value}}); };
+    };
+    const std::pair<Job, std::string> cases[]{
+        {[&] { library.Create(5); }, "Argument of Create must be a string"},
+        {make(1, "text"), "Bad entry in Create body: Numeric keys must be paired with children, got a: string"},
+        {make(library.Create.E("Clicked"), 5),
+         "Bad entry in Create body: Key `[Create.E'Clicked']` must have a function value\n\t\t\t\t\t       got: 5"},
+        {make(library.Create, true), "Bad entry in Create body: Key `[Create]` should be paired with a constructor "
+                                     "function, \n\t\t\t\t\t       got: true"},
+        {make(library.Create.E({}), 2), "Bad entry (table => 2) in Create body"},
+        {[&] { library.CreateSignal()->connect(1); }, "Argument #1 of connect must be a function, got a number"},
+    };
+    for (const auto& [call, message] : cases)
+        EXPECT_THAT(call, ThrowsMessage<Error>(message));
+}
+
+TEST_F(QmrUtilityTest, DisconnectingASignalDropsItsHandlersButNotItsWaiters)
+{
+    const auto signal = library.CreateSignal();
+    List seen;
+    signal->connect(Function([&](const List& arguments) { return seen.emplace_back(arguments[0]); }));
+    signal->fire({"handled"});
+    play.run([&] { seen.push_back(signal->wait()[0]); });
+    signal->disconnect();
+    signal->fire({"awaited"});
+    EXPECT_THAT(seen, ElementsAre("handled", "awaited"));
+}
+
+TEST_F(QmrUtilityTest, ACellSelectionKeepsPoolsAndReusesItsOutlines)
+{
+    EXPECT_FALSE(library.SelectTerrainRegion({}, {}, false));
+    addTerrain();
+    const auto holder = Create<Folder>();
+    const auto selection = library.SelectTerrainRegion(cells(-5, 1), red, false, holder);
+    EXPECT_THAT(outlines(*holder), ElementsAre(2, 6));
+    selection->update(cells(1, 1));
+    EXPECT_THAT(outlines(*holder), ElementsAre(-1, 6));
+    selection->update(cells(1, 100'000));
+    EXPECT_THAT(outlines(*holder), ElementsAre(10, 6));
+
+    selection->destroy();
+    selection->update(cells(0, 2));
+    EXPECT_EQ(holder->childCount(), 0);
+}
+
+TEST_F(QmrUtilityTest, AWholeRegionGetsOneColouredBox)
+{
+    addTerrain();
+    EXPECT_THAT([&] { library.SelectTerrainRegion(cells(0, 1), "red", true); },
+                ThrowsMessage<Error>(StartsWith("color (second arg)")));
+
+    library.SelectTerrainRegion(cells(0, 4), red, true);
+    EXPECT_THAT(outlines(*play.world->workspace), ElementsAre(10));
+    EXPECT_EQ(play.world->workspace->findDescendant<SelectionBox>("SelectionBox")->Paint, red);
+}
+
+TEST_F(QmrUtilityTest, TheJsonWrappersWarnOnEveryCall)
+{
+    EXPECT_EQ(library.EncodeJSON(library.DecodeJSON("[1]")), "[1]");
+    EXPECT_TRUE(library.DecodeJSON(5).isNothing());
+    EXPECT_THAT(play.logLines(), ElementsAre(StartsWith("QmrUtility.DecodeJSON is deprecated, please use "),
+                                             StartsWith("QmrUtility.EncodeJSON is deprecated, please use "),
+                                             StartsWith("QmrUtility.DecodeJSON is deprecated"),
+                                             "QmrUtil.DecodeJSON expects string argument!"));
+    EXPECT_THROW(library.DecodeJSON("{"), Error);
+}
+
+TEST_F(QmrUtilityTest, HelpKnowsCreateByNameOnly)
+{
+    EXPECT_THAT(*library.Help(&QmrUtility::MakeWedge), StartsWith("Function MakeWedge."));
+    EXPECT_THAT(*play.server.loadLibrary("QmrUtility").Help("Create"), StartsWith("Function Create."));
+    EXPECT_FALSE(library.Help(Value(library.Create)));
+    EXPECT_FALSE(library.Help("Help"));
+}
+
+} // namespace
+} // namespace quelmar::test
