@@ -1,11 +1,17 @@
 #include "Quelmar.h"
 
 #include "CoreScripts/BubbleChat/BubbleChat.h"
+#include "CoreScripts/ContextActionTouch/ContextActionTouch.h"
 #include "CoreScripts/DeveloperConsole/DeveloperConsole.h"
 #include "CoreScripts/MainBotChatScript2/MainBotChatScript2.h"
 #include "CoreScripts/NotificationScript2/NotificationScript2.h"
+#include "CoreScripts/GamepadMenu/GamepadMenu.h"
+#include "CoreScripts/HealthScript/HealthScript.h"
 #include "CoreScripts/Topbar/Topbar.h"
 #include "Libraries/QmrGui/QmrGui.h"
+#include "CoreScripts/VehicleHud/VehicleHud.h"
+#include "Libraries/QmrUtility/QmrUtility.h"
+#include "LoadingScript/LoadingScript.h"
 #include "ServerCoreScripts/ServerSocialScript.h"
 #include "StarterScript.h"
 
@@ -14,8 +20,15 @@ namespace quelmar {
 Catalog builtInComponents()
 {
     Catalog catalog;
+    catalog.addLibrary<QmrUtility>();
+    catalog.addScript("LoadingScript", runLoadingScript);
+    catalog.addScript("Older/LoadingScript", runOlderLoadingScript);
     catalog.addScript("StarterScript", runStarterScript);
     catalog.addScript("ServerStarterScript", runServerStarterScript);
+    catalog.addScript("CoreScripts/ContextActionTouch", runContextActionTouch);
+    catalog.addScript("CoreScripts/GamepadMenu", runGamepadMenu);
+    catalog.addScript("CoreScripts/HealthScript", runHealthScript);
+    catalog.addScript("CoreScripts/VehicleHud", runVehicleHud);
     catalog.addScript("CoreScripts/Topbar", runTopbar);
     catalog.addScript("CoreScripts/NotificationScript2", runNotificationScript2);
     catalog.addScript("ServerCoreScripts/ServerSocialScript", runServerSocialScript);
@@ -24,6 +37,11 @@ Catalog builtInComponents()
     catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
     catalog.addLibrary<QmrGui, Client>();
     return catalog;
+}
+
+void startLoadingScreen(Client& client, LoadingScreen screen)
+{
+    client.startScript(screen == LoadingScreen::Older ? "Older/LoadingScript" : "LoadingScript", client.screen.coreGui);
 }
 
 void startInterface(Client& client)

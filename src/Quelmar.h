@@ -9,6 +9,11 @@ namespace quelmar {
 // Every built-in script and library, for `PeerSetup`.
 Catalog builtInComponents();
 
+enum class LoadingScreen { Default, Older };
+
+// Called as soon as the game begins to load, before `startInterface`.
+void startLoadingScreen(Client& client, LoadingScreen screen = LoadingScreen::Default);
+
 // Each is called once, after the engine has provided its services.
 void startInterface(Client& client);
 void startInterface(Server& server);

@@ -31,7 +31,7 @@ constexpr std::string_view CURRENT_FLAGS[]{
 };
 
 constexpr Game GAMES[]{
-    {"sample", CURRENT_FLAGS, sample::setUp},
+    {"sample", CURRENT_FLAGS, sample::setUp, 1.5},
     {"empty", {}, [](LocalClient&) {}},
     {"widgets", {}, gallery::setUp},
 };

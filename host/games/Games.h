@@ -13,6 +13,8 @@ struct Game {
 
     // Fills the world and starts the game's scripts. The local player has joined; the interface starts afterwards.
     void (*setUp)(LocalClient& local);
+
+    Seconds loadingTime = 0; // a game that is loaded at once shows no loading screen unless an option asks for one
 };
 
 // The first is the default.

@@ -17,6 +17,13 @@ constexpr NamedDevice DEVICES[]{
     {"tv", DeviceKind::Tv},
 };
 
+struct NamedScreen {
+    std::string_view name;
+    LoadingScreen screen;
+};
+
+constexpr NamedScreen LOADING_SCREENS[]{{"default", LoadingScreen::Default}, {"older", LoadingScreen::Older}};
+
 std::string namesOf(const auto& table)
 {
     std::string names;
@@ -53,6 +60,8 @@ constexpr ValueOption VALUE_OPTIONS[]{
     {"--device",
      [](Options& options, const std::string& name) { options.client.device = rowNamed(DEVICES, name).kind; }},
     {"--size", [](Options& options, const std::string& size) { options.client.windowSize = parseWindowSize(size); }},
+    {"--loading",
+     [](Options& options, const std::string& name) { options.loadingScreen = rowNamed(LOADING_SCREENS, name).screen; }},
     {"--flag", setFlag},
     {"--settings", [](Options& options, const std::string& file) { options.settingsFile = file; }},
     {"--steps", [](Options& options, const std::string& file) { options.stepsFile = file; }},
@@ -108,6 +117,7 @@ std::string usage()
            "\n"
            "  --size WxH         the window's size, in place of the device's\n"
            "  --flag NAME[=off]  sets a feature flag; may be repeated\n"
+           "  --loading NAME     the loading screen: default or older\n"
            "  --settings FILE    where the user's settings are kept\n"
            "  --headless         no window and virtual time; ends after the last step\n"
            "  --steps FILE|-     steps to play, one a line (see docs/host.md)\n";

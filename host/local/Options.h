@@ -1,6 +1,7 @@
 // The program's command line.
 #pragma once
 
+#include "Quelmar.h"
 #include "games/Games.h"
 
 namespace quelmar::host {
@@ -11,6 +12,7 @@ struct Options {
     Flags flags; // the game's, then those of the command line
     std::optional<std::string> settingsFile;
     std::optional<std::string> stepsFile; // "-" for standard input
+    std::optional<LoadingScreen> loadingScreen;
     bool headless = false;
     bool wantsHelp = false;
 };

@@ -1,6 +1,7 @@
 #include "local/Session.h"
 
 #include "Quelmar.h"
+#include "local/LocalLoading.h"
 
 #include <ostream>
 #include <random>
@@ -33,6 +34,7 @@ Session::Session(const Options& options, TextService& fonts, std::ostream& logOu
     : game(gameOptionsFor(options)),
       local(game.connect(game.join("Ann", LocalGame::CREATOR_ID), options.client, fonts)),
       definition(*options.game),
+      loadingScreen(options.loadingScreen),
       logOutput(logOutput)
 {
     watch(client, "");
@@ -49,6 +51,9 @@ Session::Session(const Options& options, TextService& fonts, std::ostream& logOu
 void Session::start()
 {
     definition.setUp(local);
+    if (loadingScreen || definition.loadingTime > 0)
+        startLoadingScreen(client, loadingScreen.value_or(LoadingScreen::Default));
+    local.backends.get<LocalLoading>().load(definition.loadingTime);
     startInterface(game.server);
     startInterface(client);
 }

@@ -39,6 +39,7 @@ private:
     void write(LogLevel level, std::string_view prefix, std::string_view text);
 
     const Game& definition;
+    const std::optional<LoadingScreen> loadingScreen;
     std::ostream& logOutput;
     std::optional<SettingsFile> settingsFile;
     bool wantsExit = false;

@@ -9,7 +9,9 @@
 #include "local/LocalConsolePlatform.h"
 #include "local/LocalContent.h"
 #include "local/LocalDialogs.h"
+#include "local/LocalContextActions.h"
 #include "local/LocalKeyboard.h"
+#include "local/LocalLoading.h"
 #include "local/LocalMarketplace.h"
 #include "local/LocalMedia.h"
 #include "local/LocalNetwork.h"
@@ -67,6 +69,8 @@ void wireClient(LocalClient& local)
     }));
     wireConsolePlatform(local);
     services.provide<Marketplace>(backends.add<LocalMarketplace>(local.game));
+    services.provide<ContextActions>(backends.add<LocalContextActions>());
+    services.provide<LoadingService>(backends.add<LocalLoading>(local));
     services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client.device));
     services.provide<ServerLog>(backends.add<LocalServerLog>(local));
     services.provide<ServerStatistics>(backends.add<LocalServerStatistics>(local));

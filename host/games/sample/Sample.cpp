@@ -13,6 +13,7 @@ void setUp(LocalClient& local)
     addChatter(local);
     addKeeper(local);
     addTools(local);
+    addTouchActions(local);
 }
 
 } // namespace quelmar::host::sample

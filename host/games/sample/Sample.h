@@ -14,5 +14,6 @@ void addSociety(LocalClient& local); // friends, followers and distinctions amon
 void addChatter(LocalClient& local);
 void addKeeper(LocalClient& local); // a dialog partner
 void addTools(LocalClient& local);
+void addTouchActions(LocalClient& local);
 
 } // namespace quelmar::host::sample

@@ -1,0 +1,202 @@
+#include "CoreScripts/GamepadMenu/RadialMenu.h"
+
+#include "Modules/Settings/Utility/PropertyTweener.h"
+#include "Modules/TenFootInterface/TenFootInterface.h"
+
+#include <numbers>
+
+namespace quelmar::radial {
+namespace {
+
+constexpr Dim2 OPEN_SIZE{0, 408, 0, 408};
+constexpr Dim2 CLOSED_SIZE{0, 102, 0, 102};
+constexpr Motion GROW{Curve::Back, Ease::Out, 0.18};
+constexpr Motion SHRINK{Curve::Sine, Ease::Out, 0.1};
+constexpr Seconds FADE_TIME = 0.1;
+constexpr double STICK_DEADZONE = 0.8;
+
+constexpr Dim2 centered(const Dim2& size)
+{
+    return Dim2{0.5, 0, 0.5, 0} - size * 0.5;
+}
+
+Ref<ImageLabel> makeCloseHint(bool isTenFoot)
+{
+    const double size = isTenFoot ? 90 : 60;
+    return Create<ImageLabel>({
+        prop::Name = "CloseHint",
+        prop::Position = {1, 10, 1, 10},
+        prop::Size = {0, size, 0, size},
+        prop::BackgroundTransparency = 1,
+        prop::Image =
+            std::string("qmrasset://textures/ui/Settings/Help/BButtonDark") + (isTenFoot ? "@2x.png" : ".png"),
+        Create<TextLabel>({
+            prop::Name = "closeHintText",
+            prop::Position = {1, 10, 0.5, -12},
+            prop::Size = {0, 43, 0, 24},
+            prop::BackgroundTransparency = 1,
+            prop::Text = "Back",
+            prop::Font = Font::SansBold,
+            prop::FontSize = isTenFoot ? 36 : 24,
+            prop::TextColor = WHITE,
+            prop::TextAlignX = AlignX::Left,
+        }),
+    });
+}
+
+bool isAvailable(Slot slot, const CoreSwitches& switches, bool isTenFoot)
+{
+    switch (slot) {
+    case Slot::PlayerList: return switches.isOn(CoreGuiType::PlayerList);
+    case Slot::Notifications: return !isTenFoot;
+    case Slot::Backpack: return switches.isOn(CoreGuiType::Backpack);
+    case Slot::Chat: return switches.isOn(CoreGuiType::Chat) && !isTenFoot;
+    default: return true;
+    }
+}
+
+} // namespace
+
+RadialMenu::RadialMenu(Client& client)
+    : client(client),
+      isTenFoot(quelmar::isTenFoot(client)),
+      frame(Create<Frame>({
+          prop::Name = "GamepadSettingsFrame",
+          prop::Visible = false,
+          prop::Position = centered(CLOSED_SIZE),
+          prop::Size = CLOSED_SIZE,
+          prop::BackgroundTransparency = 1,
+          prop::BorderWidth = 0,
+          prop::Parent = client.root,
+      }))
+{
+    for (const Slot slot : SLOTS)
+        addSector(slot);
+    makeCloseHint(isTenFoot)->Parent = frame;
+    client.selection.addParentGroup(client.newGuid(), frame);
+
+    followSwitches();
+    client.switches.Changed.connect(this, &RadialMenu::followSwitches);
+    frame->Visible.onChange([this](bool visible) {
+        if (!visible)
+            unbindAllRadialActions();
+    });
+}
+
+void RadialMenu::toggle()
+{
+    if (frame->Visible)
+        close(MenuFlag::Clear);
+    else
+        open();
+}
+
+void RadialMenu::open()
+{
+    for (const auto& sector : sectors)
+        sector->icon->Visible = true;
+
+    const auto showMouseIcon = [&input = client.input] {
+        input.MouseIconOverride = input.LastInputType == InputType::Gamepad1 ? MouseIcon::Hidden : MouseIcon::Shown;
+    };
+    showMouseIcon();
+    whileOpen += client.input.LastInputType.onChange(showMouseIcon);
+
+    frame->Visible = true;
+    fadeSectors(1, 0);
+    frame->tweenSizeAndPosition(OPEN_SIZE, centered(OPEN_SIZE), GROW);
+    setSelectedRadialButton(std::nullopt);
+    client.gui.MenuIsOpen = true;
+    bindActions();
+    Opened.fire();
+}
+
+void RadialMenu::close(MenuFlag flag)
+{
+    for (const auto& sector : sectors) {
+        sector->icon->Visible = false;
+        sector->label->Visible = false;
+    }
+    whileOpen.clear();
+    client.input.MouseIconOverride = MouseIcon::GameDecides;
+
+    fadeSectors(0, 1);
+    frame->tweenSizeAndPosition(CLOSED_SIZE, centered(CLOSED_SIZE), SHRINK, [this, flag] {
+        if (flag == MenuFlag::Clear)
+            client.gui.MenuIsOpen = false;
+        frame->Visible = false;
+    });
+    unbindAllRadialActions();
+}
+
+void RadialMenu::addSector(Slot slot)
+{
+    Sector& sector = *sectors.emplace_back(std::make_unique<Sector>(client, slot));
+    sector.button->Parent = frame;
+    sector.hitArea->PointerEntered.connect([this, &sector] {
+        if (sector.isEnabled())
+            setSelectedRadialButton(sector.slot);
+    });
+    sector.hitArea->PointerLeft.connect([this] { setSelectedRadialButton(std::nullopt); });
+    sector.hitArea->Clicked.connect([this, &sector] {
+        if (sector.isSelected() && !whileOpen.empty())
+            Chosen.fire(sector.slot);
+    });
+}
+
+void RadialMenu::followSwitches()
+{
+    for (const auto& sector : sectors)
+        sector->setButtonEnabled(isAvailable(sector->slot, client.switches, isTenFoot));
+}
+
+void RadialMenu::setSelectedRadialButton(std::optional<Slot> slot)
+{
+    for (const auto& sector : sectors)
+        sector->showSelected(sector->slot == slot);
+}
+
+void RadialMenu::activateSelectedRadialButton()
+{
+    if (const auto selected = std::ranges::find_if(sectors, &Sector::isSelected); selected != sectors.end())
+        Chosen.fire((*selected)->slot);
+}
+
+void RadialMenu::selectByStick(const Input& input)
+{
+    if (!(input.position.length() > STICK_DEADZONE))
+        return;
+    std::vector<Slot> enabled;
+    for (const auto& sector : sectors) {
+        if (sector->isEnabled())
+            enabled.push_back(sector->slot);
+    }
+    const double angle = std::atan2(input.position.X, input.position.Y) * 180 / std::numbers::pi;
+    setSelectedRadialButton(getSelectedObjectFromAngle(angle, enabled));
+}
+
+void RadialMenu::fadeSectors(double from, double to)
+{
+    for (const auto& sector : sectors)
+        TweenProperty(client, sector->button, sector->button->ImageTransparency, from, to, FADE_TIME, GetEaseOutQuad());
+}
+
+void RadialMenu::bindActions()
+{
+    client.selection.NavigationEnabled = false;
+    client.actions.swallow("doNothingAction", {InputType::Gamepad1});
+    client.actions.bindPress("RadialSelectAccept", {Key::PadA}, [this] { activateSelectedRadialButton(); });
+    client.actions.bindPress("RadialSelectCancel", {Key::PadB}, [this] { close(MenuFlag::Clear); });
+    client.actions.bind("RadialSelectAction", {Key::LeftStick}, [this](const Input& input) { selectByStick(input); });
+    client.actions.swallow("Thumbstick2RadialAction", {Key::RightStick});
+}
+
+void RadialMenu::unbindAllRadialActions()
+{
+    client.selection.NavigationEnabled = true;
+    for (const char* name : {"doNothingAction", "RadialSelectAccept", "RadialSelectCancel", "RadialSelectAction",
+                             "Thumbstick2RadialAction"})
+        client.actions.unbind(name);
+}
+
+} // namespace quelmar::radial
