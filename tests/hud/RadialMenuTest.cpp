@@ -7,7 +7,7 @@
 namespace quelmar::test {
 namespace {
 
-using radial::Slot;
+using Slot = radial::Slot;
 
 void choose(Play& play, Slot slot)
 {

@@ -8,11 +8,8 @@
 #include "Modules/Settings/Pages/Record.h"
 #include "Modules/Settings/SettingsHub/SettingsHub.h"
 
-namespace quelmar {
+namespace quelmar::radial {
 namespace {
-
-using radial::RadialMenu;
-using radial::Slot;
 
 // The views that take over the menu-open flag clear it themselves.
 RadialMenu::MenuFlag menuFlagAfter(Slot slot)
@@ -35,9 +32,7 @@ void openView(Client& client, Slot slot, const BindableEvent& notifications)
     }
 }
 
-} // namespace
-
-void runGamepadMenu(Client& client, Script& script)
+void run(Client& client, Script& script)
 {
     constexpr const char* TOGGLE_ACTION = "QMRToggleMenuAction";
     client.require<RecordPage>();
@@ -63,4 +58,10 @@ void runGamepadMenu(Client& client, Script& script)
     menu.Opened.connect(bindToggle);
 }
 
-} // namespace quelmar
+} // namespace
+} // namespace quelmar::radial
+
+void quelmar::runGamepadMenu(Client& client, Script& script)
+{
+    radial::run(client, script);
+}
