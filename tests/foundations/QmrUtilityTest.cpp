@@ -11,12 +11,11 @@ using testing::ThrowsMessage;
 class QmrUtilityTest : public testing::Test {
 protected:
     // Three cells in a row along X, from the origin.
-    Ref<Terrain> addTerrain() const
+    void fillTerrain() const
     {
-        auto terrain = Create<Terrain>({prop::Parent = play.world->workspace});
+        const auto terrain = Terrain::of(*play.world->workspace);
         for (int x = 0; x < 3; ++x)
             terrain->set({x, 0, 0}, {.material = 1});
-        return terrain;
     }
 
     static Region cells(int firstX, int lastX) { return Region::between({4 * firstX, 0, 0}, {4 * lastX + 4, 4, 4}); }
@@ -82,8 +81,7 @@ TEST_F(QmrUtilityTest, DisconnectingASignalDropsItsHandlersButNotItsWaiters)
 
 TEST_F(QmrUtilityTest, ACellSelectionKeepsPoolsAndReusesItsOutlines)
 {
-    EXPECT_FALSE(library.SelectTerrainRegion({}, {}, false));
-    addTerrain();
+    fillTerrain();
     const auto holder = Create<Folder>();
     const auto selection = library.SelectTerrainRegion(cells(-5, 1), red, false, holder);
     EXPECT_THAT(outlines(*holder), ElementsAre(2, 6));
@@ -95,11 +93,14 @@ TEST_F(QmrUtilityTest, ACellSelectionKeepsPoolsAndReusesItsOutlines)
     selection->destroy();
     selection->update(cells(0, 2));
     EXPECT_EQ(holder->childCount(), 0);
+
+    Terrain::of(*play.world->workspace)->destroy();
+    EXPECT_FALSE(library.SelectTerrainRegion({}, {}, false));
 }
 
 TEST_F(QmrUtilityTest, AWholeRegionGetsOneColouredBox)
 {
-    addTerrain();
+    fillTerrain();
     EXPECT_THAT([&] { library.SelectTerrainRegion(cells(0, 1), "red", true); },
                 ThrowsMessage<Error>(StartsWith("color (second arg)")));
 
