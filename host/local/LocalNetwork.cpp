@@ -18,6 +18,8 @@ Pending<Value> LocalLinkToServer::call(const Ref<RemoteFunction>& remote, const 
 
 void LocalLinkToClients::send(const Ref<RemoteEvent>& remote, const Ref<Player>& receiver, const List& arguments)
 {
+    if (!game.clientOf(receiver) && !remote->clientEvent(receiver).hasHandlers())
+        return; // a stand-in player, with nobody to listen
     game.later([remote, receiver, arguments] { remote->clientEvent(receiver).fire(arguments); });
 }
 

@@ -115,6 +115,8 @@ void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
 
     // Whoever joined later and was answered sooner is missing from the details, but knows of this user.
     for (const auto& [otherId, other] : PlayerToRelationshipMap) {
+        if (own.contains(otherId))
+            continue;
         if (const auto theirs = other.relationships.find(userId); theirs != other.relationships.end())
             own.emplace(otherId, theirs->second.mirrored());
     }

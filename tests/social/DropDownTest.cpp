@@ -1,4 +1,5 @@
 #include "Modules/PlayerDropDown/PlayerDropDown.h"
+#include "Modules/Settings/SettingsHub/SettingsHub.h"
 #include "local/LocalCommunity.h"
 #include "platform/services/RankService.h"
 #include "support/Play.h"
@@ -169,6 +170,12 @@ TEST_F(DropDownTest, RankButtonsAreForHigherAdminsOfAPersonalServer)
     choose(bob, "BanButton");
     EXPECT_EQ(bob->PersonalServerRank, BANNED);
     EXPECT_TRUE(frame->isDestroyed());
+}
+
+TEST_F(DropDownTest, ReportingOpensTheMenu)
+{
+    choose(bob, "ReportButton");
+    EXPECT_TRUE(require<SettingsHub>().GetVisibility());
 }
 
 } // namespace

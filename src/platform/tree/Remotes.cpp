@@ -8,6 +8,8 @@ namespace quelmar {
 
 Event<List>& RemoteEvent::clientEvent(const Ref<Player>& receiver)
 {
+    if (const auto known = clientEvents.find(receiver); known != clientEvents.end())
+        return known->second;
     std::erase_if(clientEvents, [](const auto& entry) { return entry.first.expired(); });
     return clientEvents[receiver];
 }
