@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Modules/DeveloperConsoleModule/Icon.h"
+#include "Modules/DeveloperConsoleModule/Style.h"
 
 namespace quelmar::console::older {
 
@@ -10,7 +11,7 @@ inline constexpr Vec2 BUTTON_SIZE{20, 20};
 template <class T>
 Ref<T> panel(Body<T> body)
 {
-    const auto object = Create<T>({prop::BackgroundColor = BLACK});
+    const auto object = Create<T>({prop::ZIndex = ZINDEX, prop::BackgroundColor = BLACK});
     if constexpr (std::derived_from<T, TextObject>)
         Set(object, {prop::Text = "", prop::Font = Font::SansBold, prop::FontSize = 14, prop::TextColor = WHITE});
     return Set(object, body);

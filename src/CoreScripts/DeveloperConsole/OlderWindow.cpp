@@ -6,7 +6,7 @@ namespace quelmar::console::older {
 namespace {
 
 constexpr Vec2 SMALLEST_SIZE{350, 180};
-constexpr int COMMAND_BAR_Z = 2;
+constexpr int COMMAND_BAR_Z = ZINDEX + 1;
 
 } // namespace
 

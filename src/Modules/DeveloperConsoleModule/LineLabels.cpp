@@ -13,7 +13,7 @@ Ref<TextLabel> makeLabel(const Ref<GuiObject>& holder, const LineLabels::Look& l
     return Create<TextLabel>({
         prop::Name = "Message",
         prop::Size = Dim2(look.width, {0, look.smallestHeight}),
-        prop::ZIndex = look.zIndex,
+        prop::ZIndex = ZINDEX,
         prop::BackgroundTransparency = 1,
         prop::FontSize = 10,
         prop::TextAlignX = AlignX::Left,

@@ -9,7 +9,6 @@ namespace quelmar::console {
 class LineLabels {
 public:
     struct Look {
-        int zIndex = 1;
         Dim width;
         double smallestHeight = 0;
         double top = 0;

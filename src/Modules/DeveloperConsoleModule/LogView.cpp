@@ -4,7 +4,6 @@ namespace quelmar::console {
 namespace {
 
 constexpr LineLabels::Look LINE_LOOK{
-    .zIndex = ZINDEX,
     .width = {1, -5},
     .smallestHeight = 2048,
     .top = 1,
