@@ -110,6 +110,8 @@ TEST(ChatHooks, ADisabledBarComesBackWithTheNextShowing)
     EXPECT_FALSE(play.bar->Visible || play.box->hasFocus());
     EXPECT_EQ(play.client.hooks.get("ChatBarDisabled"), Value(true));
 
+    play.chat.ToggleVisibility(); // a showing while it is disabled does not count
+    play.chat.ToggleVisibility();
     play.client.hooks.set("ChatBarDisabled", false);
     EXPECT_FALSE(play.bar->Visible);
     play.chat.ToggleVisibility();

@@ -167,6 +167,17 @@ TEST(Dialogs, OneAtATimeAndAnEndedOneNeverSpeaksAgain)
     EXPECT_THAT(talk.offered(), ElementsAre("a?", "Goodbye!"));
 }
 
+TEST(Dialogs, AGameScriptMayEndOneOnHearingOfAChoice)
+{
+    Talk talk;
+    talk.dialog->ChoiceSelected.connect([&] { talk.dialog->InUse = false; });
+    talk.open();
+    talk.click(talk.prompts().at(0));
+    talk.wait(1 + OPENING);
+    EXPECT_THAT(talk.said, ElementsAre("Hi", "a?"));
+    EXPECT_THAT(talk.offered(), IsEmpty());
+}
+
 TEST(Dialogs, OfferFourChoicesByNameAndObeyTheGoodbyeSwitch)
 {
     Talk talk({"GoodbyeChoiceActiveProperty"}, DeviceKind::Phone);

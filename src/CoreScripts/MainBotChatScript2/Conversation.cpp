@@ -64,8 +64,7 @@ void Conversation::startDialog(const Ref<Dialog>& dialog)
     renewKillswitch();
     client.tasks.start([this] { checkForLeaveArea(); });
 
-    say(partner, current->InitialPrompt);
-    if (variableDelay(current->InitialPrompt.get()))
+    if (say(partner, current->InitialPrompt) && variableDelay(current->InitialPrompt.get()))
         presentDialogChoices(*current);
 }
 
@@ -77,16 +76,26 @@ void Conversation::onInUseChanged(const Ref<Dialog>& dialog)
     message.showMessage(NO_REPLY);
 }
 
-bool Conversation::pause(Seconds duration)
+bool Conversation::outlasts(const Job& step)
 {
     const int before = endCount;
-    client.tasks.wait(duration);
+    step();
     return before == endCount;
+}
+
+bool Conversation::pause(Seconds duration)
+{
+    return outlasts([&] { client.tasks.wait(duration); });
 }
 
 bool Conversation::variableDelay(std::string_view text)
 {
     return pause(SHORTEST_PAUSE + static_cast<double>(std::min(text.size(), LONGEST_PAUSED_TEXT)) * PAUSE_PER_BYTE);
+}
+
+bool Conversation::say(const Ref<Object>& speaker, const std::string& text)
+{
+    return outlasts([&] { client.services.get<SpeechService>().speak({speaker, text, lookOf(current->Tone).speech}); });
 }
 
 void Conversation::presentDialogChoices(const DialogNode& node)
@@ -105,28 +114,18 @@ void Conversation::selectChoice(const Ref<DialogChoice>& choice)
 {
     renewKillswitch();
     choices.hide();
-    say(client.localPlayer->Character.get(), sanitizeMessage(choice->UserLine));
-    if (!pause(RESPONSE_DELAY))
+    if (!say(client.localPlayer->Character.get(), sanitizeMessage(choice->UserLine)) || !pause(RESPONSE_DELAY))
         return;
-
-    const int before = endCount;
-    current->ChoiceSelected.fire(client.localPlayer, choice);
-    if (before != endCount) // a game script has ended it
+    if (!outlasts([&] { current->ChoiceSelected.fire(client.localPlayer, choice); }))
         return;
-    say(partner, sanitizeMessage(choice->Response));
-    if (variableDelay(choice->Response.get()))
+    if (say(partner, sanitizeMessage(choice->Response)) && variableDelay(choice->Response.get()))
         presentDialogChoices(*choice);
 }
 
 void Conversation::sayGoodbye(const std::string& text)
 {
-    say(client.localPlayer->Character.get(), text);
-    endDialog();
-}
-
-void Conversation::say(const Ref<Object>& speaker, const std::string& text)
-{
-    client.services.get<SpeechService>().speak({speaker, text, lookOf(current->Tone).speech});
+    if (say(client.localPlayer->Character.get(), text))
+        endDialog();
 }
 
 // A dialog that has left its part is never too far; a user without a character always is.

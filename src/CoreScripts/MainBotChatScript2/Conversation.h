@@ -23,14 +23,15 @@ public:
     Event<> RunningChanged;
 
 private:
-    // Each pause gives false when the conversation that began it is over by its end.
+    // These wait or let game scripts run. Each gives false when the conversation that began it is over by its end.
+    bool outlasts(const Job& step);
     bool pause(Seconds duration);
     bool variableDelay(std::string_view text);
+    bool say(const Ref<Object>& speaker, const std::string& text);
 
     void presentDialogChoices(const DialogNode& node);
     void selectChoice(const Ref<DialogChoice>& choice);
     void sayGoodbye(const std::string& text);
-    void say(const Ref<Object>& speaker, const std::string& text);
     bool isTooFar(const Dialog& dialog) const;
     void checkForLeaveArea();
     void renewKillswitch();

@@ -24,7 +24,8 @@ ChatGui::ChatGui(Context& context, BlockingUtility& blocking)
 
 void ChatGui::setVisible(bool visible)
 {
-    windowWanted = barWanted = visible;
+    windowWanted = visible;
+    barWanted = visible && !chatBarDisabled;
     applyVisibility();
     if (!visible)
         return;
@@ -82,7 +83,7 @@ void ChatGui::connectFades()
 void ChatGui::applyVisibility()
 {
     window.setEnabled(allowed && windowWanted);
-    bar.setEnabled(allowed && barWanted && !chatBarDisabled);
+    bar.setEnabled(allowed && barWanted);
 }
 
 void ChatGui::onBarGainedFocus()

@@ -9,7 +9,7 @@ constexpr PaletteColor PALETTE[]{
     {"Bright green", Color::rgb(70, 165, 80)},
     {"Bright yellow", Color::rgb(248, 208, 56)},
     {"Bright orange", Color::rgb(232, 138, 56)},
-    {"Bright violet", Color::rgb(150, 88, 184)},
+    {"Bright violet", Color::rgb(196, 140, 245)},
     {"Light reddish violet", Color::rgb(236, 180, 204)},
     {"Brick yellow", Color::rgb(218, 198, 150)},
     {"Toothpaste", Color::rgb(20, 245, 240)},
