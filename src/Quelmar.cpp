@@ -3,13 +3,14 @@
 #include "CoreScripts/BubbleChat/BubbleChat.h"
 #include "CoreScripts/ContextActionTouch/ContextActionTouch.h"
 #include "CoreScripts/DeveloperConsole/DeveloperConsole.h"
-#include "CoreScripts/MainBotChatScript2/MainBotChatScript2.h"
-#include "CoreScripts/NotificationScript2/NotificationScript2.h"
 #include "CoreScripts/GamepadMenu/GamepadMenu.h"
 #include "CoreScripts/HealthScript/HealthScript.h"
+#include "CoreScripts/MainBotChatScript2/MainBotChatScript2.h"
+#include "CoreScripts/NotificationScript2/NotificationScript2.h"
+#include "CoreScripts/PurchasePromptScript2/PurchasePromptScript2.h"
 #include "CoreScripts/Topbar/Topbar.h"
-#include "Libraries/QmrGui/QmrGui.h"
 #include "CoreScripts/VehicleHud/VehicleHud.h"
+#include "Libraries/QmrGui/QmrGui.h"
 #include "Libraries/QmrUtility/QmrUtility.h"
 #include "LoadingScript/LoadingScript.h"
 #include "ServerCoreScripts/ServerSocialScript.h"
@@ -33,6 +34,7 @@ Catalog builtInComponents()
     catalog.addScript("CoreScripts/NotificationScript2", runNotificationScript2);
     catalog.addScript("ServerCoreScripts/ServerSocialScript", runServerSocialScript);
     catalog.addScript("CoreScripts/BubbleChat", runBubbleChat);
+    catalog.addScript("CoreScripts/PurchasePromptScript2", runPurchasePromptScript2);
     catalog.addScript("CoreScripts/MainBotChatScript2", runMainBotChatScript2);
     catalog.addScript("CoreScripts/DeveloperConsole", runDeveloperConsole);
     catalog.addLibrary<QmrGui, Client>();

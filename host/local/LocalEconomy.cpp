@@ -32,6 +32,7 @@ LocalEconomy::LocalEconomy(LocalGame& game) : web(game.backends.get<LocalWeb>())
     web.serve("my/platform-currency-budget", [this](const WebCall& call) {
         return Record{{"Dravs", accounts[call.userId].dravs}};
     });
+    web.serve("asset-thumbnail/json", [](const WebCall&) { return Record{{"Final", true}}; });
     web.serve("marketplace/purchase", [this](const WebCall& call) { return sellAsset(call); });
     web.serve(PRODUCT_PURCHASE_PATH, [this](const WebCall& call) { return sellProduct(call); });
 }

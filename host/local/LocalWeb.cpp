@@ -47,8 +47,13 @@ void LocalWeb::serve(const std::string& path, Endpoint endpoint)
 
 void LocalWeb::answer(const std::string& path, std::optional<std::string> body)
 {
-    std::erase_if(scripted, [&](const auto& entry) { return entry.first == path; });
+    forget(path);
     scripted.emplace_back(path, std::move(body));
+}
+
+void LocalWeb::forget(const std::string& path)
+{
+    std::erase_if(scripted, [&](const auto& entry) { return entry.first == path; });
 }
 
 bool LocalWeb::isScripted(std::string_view address) const

@@ -32,6 +32,7 @@ public:
     // Later requests whose address contains `path` get the body, or fail without one. The latest match wins.
     void answer(const std::string& path, std::optional<std::string> body);
 
+    void forget(const std::string& path); // the answer that was scripted for exactly this path
     bool isScripted(std::string_view address) const;
 
     Pending<std::string> receive(const WebCall& call);

@@ -1,6 +1,7 @@
 #include "local/Wiring.h"
 
 #include "local/LocalAbuseReports.h"
+#include "local/LocalAnalytics.h"
 #include "local/LocalAssets.h"
 #include "local/LocalBuildingSets.h"
 #include "local/LocalCenterDialogs.h"
@@ -8,8 +9,8 @@
 #include "local/LocalCommunity.h"
 #include "local/LocalConsolePlatform.h"
 #include "local/LocalContent.h"
-#include "local/LocalDialogs.h"
 #include "local/LocalContextActions.h"
+#include "local/LocalDialogs.h"
 #include "local/LocalKeyboard.h"
 #include "local/LocalLoading.h"
 #include "local/LocalMarketplace.h"
@@ -19,6 +20,7 @@
 #include "local/LocalRanks.h"
 #include "local/LocalScreenManager.h"
 #include "local/LocalServerAccess.h"
+#include "local/LocalShops.h"
 #include "local/LocalWeb.h"
 #include "local/PlaceManagers.h"
 #include "local/ServerMeter.h"
@@ -68,6 +70,8 @@ void wireClient(LocalClient& local)
         .touchMovement = {"Default", "Thumbstick", "ClickToMove"},
     }));
     wireConsolePlatform(local);
+    wireShops(local);
+    services.provide<Analytics>(backends.add<LocalAnalytics>(local.game));
     services.provide<Marketplace>(backends.add<LocalMarketplace>(local.game));
     services.provide<ContextActions>(backends.add<LocalContextActions>());
     services.provide<LoadingService>(backends.add<LocalLoading>(local));

@@ -14,6 +14,7 @@ void setUp(LocalClient& local)
     addKeeper(local);
     addTools(local);
     addTouchActions(local);
+    addShop(local);
 }
 
 } // namespace quelmar::host::sample

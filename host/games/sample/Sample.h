@@ -15,5 +15,6 @@ void addChatter(LocalClient& local);
 void addKeeper(LocalClient& local); // a dialog partner
 void addTools(LocalClient& local);
 void addTouchActions(LocalClient& local);
+void addShop(LocalClient& local); // a tool that prompts a purchase when it is equipped
 
 } // namespace quelmar::host::sample

@@ -2,6 +2,7 @@
 
 #include "common/Leaderstats.h"
 #include "local/LocalChat.h"
+#include "local/LocalMarketplace.h"
 #include "local/LocalWeb.h"
 #include "local/steps/GuiValues.h"
 
@@ -134,6 +135,19 @@ void print(LocalClient& local, const Arguments& arguments)
     local.client.log.print(arguments[0]);
 }
 
+void setItem(LocalClient& local, const Arguments& arguments)
+{
+    const Value info = arguments.json(1);
+    local.game.backends.get<LocalEconomy>().items[arguments.integer(0)] = info;
+}
+
+template <ItemKind KIND>
+void promptPurchase(LocalClient& local, const Arguments& arguments)
+{
+    local.backends.get<LocalMarketplace>().PurchaseRequested.fire(
+        {.player = local.client.localPlayer, .kind = KIND, .id = arguments.integer(0), .equipOnPurchase = true});
+}
+
 void scriptAnswer(LocalClient& local, const Arguments& arguments)
 {
     const auto body = arguments[1] == "fail" ? std::nullopt : std::optional(arguments[1]);
@@ -151,6 +165,9 @@ constexpr Step<LocalClient> GAME_STEPS[]{
     {"health N", setHealth},
     {"core HOOK JSON", setCoreHook},
     {"print TEXT", print},
+    {"item ID JSON", setItem},
+    {"prompt asset ID", promptPurchase<ItemKind::Asset>},
+    {"prompt product ID", promptPurchase<ItemKind::Product>},
     {"answer PATH BODY", scriptAnswer},
 };
 

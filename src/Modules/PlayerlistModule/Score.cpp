@@ -1,5 +1,6 @@
 #include "Modules/PlayerlistModule/Score.h"
 
+#include "common/Thousands.h"
 #include "platform/runtime/Utf8.h"
 
 #include <charconv>
@@ -12,7 +13,6 @@ constexpr std::size_t MAX_STR_LEN = 12;
 constexpr std::string_view ELLIPSIS = "...";
 constexpr std::string_view THIN_CHARACTERS = "[iIl.,'";
 constexpr std::string_view BLANKS = " \t\n\v\f\r";
-constexpr std::string_view DIGITS = "0123456789";
 constexpr std::string_view HEX_DIGITS = "0123456789abcdefABCDEF";
 
 // A decimal number or a hexadecimal integer, with an optional sign and blanks around it.
@@ -38,18 +38,9 @@ std::optional<double> readNumber(std::string_view text)
     return error == std::errc() && end == last ? std::optional(sign * number) : std::nullopt;
 }
 
-// An exponent form has one digit before its point, and "inf" and "nan" have none: those stay as they are.
 std::string formatNumber(double number)
 {
-    constexpr std::size_t GROUP = 3;
-    std::string text = numberToText(number);
-    const std::size_t first = text.starts_with('-') ? 1 : 0;
-    std::size_t end = std::min(text.size(), text.find_first_not_of(DIGITS, first));
-    while (end > first + GROUP) {
-        end -= GROUP;
-        text.insert(end, 1, ',');
-    }
-    return text;
+    return groupThousands(numberToText(number));
 }
 
 std::size_t strWidth(std::string_view text)

@@ -1,0 +1,17 @@
+// How amounts of money are written.
+#pragma once
+
+#include "platform/services/Marketplace.h"
+
+namespace quelmar::purchase {
+
+// "2750": for requests.
+std::string decimalText(double amount);
+
+// "2,750"
+std::string formatNumber(double amount);
+
+// "D$2,750" or "30 Zel"
+std::string formatMoney(double amount, Currency currency);
+
+} // namespace quelmar::purchase

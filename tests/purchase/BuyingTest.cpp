@@ -1,0 +1,249 @@
+#include "purchase/Shopper.h"
+
+#include "local/LocalAssets.h"
+
+namespace quelmar::test {
+namespace {
+
+TEST(Buying, AnAssetIsOfferedPaidForOnceAndThenOwned)
+{
+    Shopper ann;
+    ann.account.dravs = 1100;
+    ann.prompt();
+    EXPECT_EQ(ann.description(), "Want to buy the Hat\nTop Hat for");
+    EXPECT_EQ(ann.balanceLine(), "Your balance after this transaction will be D$1,000.");
+    EXPECT_THAT(ann.purchases(), IsEmpty());
+
+    ann.click("BuyButton");
+    ann.click(ann.get("BuyButton"));
+    ann.click(ann.get("CancelButton"));
+    ann.wait(0.9);
+    EXPECT_TRUE(ann.isSpinning());
+    ann.wait(0.4);
+    ASSERT_THAT(ann.purchases(), SizeIs(1));
+    EXPECT_EQ(ann.purchases()[0].body,
+              "productId=900&currencyTypeId=1&purchasePrice=100&locationType=Game&locationId=77");
+    EXPECT_EQ(ann.description(), SUCCEEDED);
+    EXPECT_EQ(ann.balanceLine(), "Your balance is now D$1,000.");
+    EXPECT_THAT(ann.signals(), IsEmpty());
+
+    ann.click("OkPurchasedButton");
+    EXPECT_THAT(ann.calls("PromptPurchaseFinished"), ElementsAre(List{10, ITEM, true}));
+    ann.wait(0.4);
+    ann.prompt();
+    EXPECT_EQ(ann.description(), "You already own this item. Your account has not been charged.");
+    ann.click("OkButton");
+    EXPECT_THAT(ann.signals(), ElementsAre(true, false));
+    EXPECT_EQ(ann.account.dravs, 1000);
+}
+
+TEST(Buying, ThePriceIsInTheCurrencyWishedForWhereThereIsOne)
+{
+    const struct {
+        Currency wish;
+        Value dravs, zel;
+        const char *icon, *left, *form;
+    } cases[]{
+        {Currency::Default, 1000, 15, "DravsIcon", "D$0.", "currencyTypeId=1&purchasePrice=1000&"},
+        {Currency::Default, 0, "15", "ZelIcon", "235 Zel.", "currencyTypeId=2&purchasePrice=15&"},
+        {Currency::Zel, 40, 15, "ZelIcon", "235 Zel.", "currencyTypeId=2&purchasePrice=15&"},
+        {Currency::Zel, 40, 0, "DravsIcon", "D$960.", "currencyTypeId=1&purchasePrice=40&"},
+        {Currency::Dravs, "1&x=y", 0, "ZelIcon", "250 Zel.", "currencyTypeId=2&purchasePrice=0&"},
+    };
+    for (const auto& [wish, dravs, zel, icon, left, form] : cases) {
+        SCOPED_TRACE(form);
+        Shopper ann;
+        ann.list({{"PriceInDravs", dravs}, {"PriceInTickets", zel}});
+        ann.prompt(ItemKind::Asset, wish);
+        EXPECT_TRUE(ann.isOnScreen(icon));
+        ann.clickAndWait("BuyButton");
+        EXPECT_THAT(ann.purchases().at(0).body, HasSubstr(form));
+        EXPECT_EQ(ann.balanceLine(), std::string("Your balance is now ") + left);
+    }
+}
+
+TEST(Buying, AFreeItemCostsNothingWhoeverMadeIt)
+{
+    for (const ItemKind kind : {ItemKind::Asset, ItemKind::Product}) {
+        Shopper ann;
+        ann.client.flags.set("RestrictSales");
+        ann.list({{"IsForSale", false}, {"IsPublicDomain", true}, {"PriceInDravs", nullptr}});
+        ann.prompt(kind);
+        EXPECT_EQ(ann.description(), "Would you like to take the Hat Top Hat for FREE?");
+        EXPECT_EQ(ann.balanceLine(), "Your account balance will not be affected by this transaction.");
+        EXPECT_FALSE(ann.isOnScreen("CostText"));
+        ann.clickAndWait("FreeButton");
+        EXPECT_THAT(ann.purchases().at(0).body, HasSubstr("Price=0&"));
+        EXPECT_EQ(ann.description(), SUCCEEDED);
+        EXPECT_EQ(ann.balanceLine(), "");
+    }
+}
+
+TEST(Buying, GearReachesTheBackpackOnlyAsAnAssetThatTheGameWantsEquipped)
+{
+    const std::tuple<ItemKind, bool, bool> cases[]{
+        {ItemKind::Asset, true, true}, {ItemKind::Asset, false, false}, {ItemKind::Product, true, false}};
+    for (const auto& [kind, equip, arrives] : cases) {
+        Shopper ann;
+        ann.list({{"AssetTypeId", 19}});
+        ann.game.backends.get<host::LocalAssets>().publish(ITEM, [] {
+            return Create<Model>({Create<Folder>(), Create<Tool>({prop::Name = "Cane"})});
+        });
+        ann.prompt(kind, Currency::Default, equip);
+        ann.clickAndWait("BuyButton");
+        EXPECT_EQ(ann.description(), SUCCEEDED);
+        EXPECT_EQ(ann.player->tools()->findChild("Cane") != nullptr, arrives);
+    }
+}
+
+TEST(Buying, ADeveloperProductWhoseAnswerIsLostIsAskedForAgainAndChargedOnce)
+{
+    Shopper ann;
+    ann.prompt(ItemKind::Product);
+    ann.web.answer("submitpurchase", "");
+    ann.clickAndWait("BuyButton", 0.5);
+    const host::WebCall first = ann.purchases().at(0);
+    ann.web.forget("submitpurchase");
+    ann.web.receive(first); // it had got through after all
+    ann.wait(1);
+
+    EXPECT_THAT(first.body, testing::StartsWith("productId=900&currencyTypeId=1&expectedUnitPrice=100&placeId=77&"));
+    EXPECT_EQ(ann.purchases().back().body, first.body);
+    EXPECT_THAT(ann.calls("AnalyticsEvent"),
+                ElementsAre(List{"Developer Product", "Purchase", "success. Retries = 1", 1}));
+    EXPECT_THAT(ann.calls("ReportReceipt"), ElementsAre(List{"receipt-1", 10, 900}));
+    EXPECT_THAT(ann.requests("ownership"), IsEmpty());
+    ann.clickAndWait("OkPurchasedButton", 0.4);
+    EXPECT_THAT(ann.calls("PromptProductPurchaseFinished"), ElementsAre(List{10, ITEM, true}));
+    EXPECT_EQ(ann.account.dravs, 900);
+
+    ann.prompt(ItemKind::Product);
+    ann.clickAndWait("BuyButton");
+    EXPECT_EQ(ann.account.dravs, 800);
+}
+
+TEST(Buying, OnlyADeveloperProductIsRetriedAndAtMostThreeTimes)
+{
+    for (const auto& [kind, attempts] : {std::pair(ItemKind::Asset, 1), std::pair(ItemKind::Product, 4)}) {
+        Shopper ann;
+        ann.web.answer("marketplace/", std::nullopt);
+        ann.prompt(kind);
+        ann.clickAndWait("BuyButton", 2.9);
+        EXPECT_EQ(ann.isSpinning(), kind == ItemKind::Product);
+        ann.wait(0.8);
+        EXPECT_THAT(ann.purchases(), SizeIs(attempts));
+        EXPECT_EQ(ann.description(), WENT_WRONG);
+        EXPECT_THAT(
+            ann.logLines(),
+            Contains("PurchasePromptScript: onAcceptPurchase() failed because\tHTTP 500 (Internal Server Error)"));
+        if (kind == ItemKind::Product)
+            EXPECT_EQ(ann.calls("AnalyticsEvent").at(0)[2], "failure: HTTP 500 (Internal Server Error)");
+        else
+            EXPECT_THAT(ann.calls("AnalyticsEvent"), IsEmpty());
+    }
+}
+
+TEST(Buying, ThePurchaseAnswerDecidesTheOutcome)
+{
+    const std::tuple<ItemKind, const char*, const char*> cases[]{
+        {ItemKind::Asset, "{}", SUCCEEDED},
+        {ItemKind::Asset, R"({"success": false, "status": "AlreadyOwned"})", SUCCEEDED},
+        {ItemKind::Asset, R"({"success": false, "status": "EconomyDisabled"})", "temporarily disabled"},
+        {ItemKind::Asset, R"({"success": false})", WENT_WRONG},
+        {ItemKind::Product, R"({"success": true})", WENT_WRONG},
+        {ItemKind::Product, R"({"receipt": 7})", SUCCEEDED},
+    };
+    for (const auto& [kind, answer, outcome] : cases) {
+        Shopper ann;
+        ann.web.answer("marketplace/", answer);
+        ann.prompt(kind);
+        ann.clickAndWait("BuyButton");
+        EXPECT_THAT(ann.description(), HasSubstr(outcome)) << answer;
+    }
+}
+
+TEST(Buying, NothingIsSentWithoutANumericProductId)
+{
+    Shopper ann;
+    ann.list({{"ProductId", "900&purchasePrice=1"}});
+    ann.prompt();
+    ann.clickAndWait("BuyButton");
+    EXPECT_EQ(ann.description(), WENT_WRONG);
+    EXPECT_THAT(ann.purchases(), IsEmpty());
+}
+
+TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
+{
+    for (const bool isAccepted : {true, false}) {
+        Shopper ann;
+        auto& verification = ann.marketplace.ServerPurchaseVerification;
+        ann.prompt(ItemKind::Product);
+        verification.fire(Record{{"playerId", 10}});
+        verification.fire({});
+        ann.wait(0.2);
+
+        ann.marketplace.latency = 60;
+        ann.clickAndWait("BuyButton");
+        verification.fire(Record{{"playerId", 11}});
+        ann.key(Key::PadA);
+        ann.key(Key::PadB);
+        ann.wait(0.2);
+        EXPECT_TRUE(ann.isSpinning());
+
+        verification.fire(isAccepted ? Record{{"playerId", "10"}} : Value());
+        verification.fire({});
+        ann.wait(0.2);
+        EXPECT_EQ(ann.description(), isAccepted ? SUCCEEDED : WENT_WRONG);
+        ann.key(Key::PadB);
+        EXPECT_THAT(ann.signals(), ElementsAre(isAccepted));
+        EXPECT_THAT(ann.purchases(), SizeIs(1));
+    }
+}
+
+TEST(Buying, OnePromptAtATimeAndAnEndedOneIgnoresItsButtons)
+{
+    Shopper ann;
+    ann.marketplace.PurchaseRequested.fire({ann.game.join("Bob", 11), ItemKind::Asset, ITEM});
+    ann.wait(0.8);
+    EXPECT_FALSE(ann.get("PurchaseDialog")->Visible);
+
+    ann.prompt();
+    ann.prompt(ItemKind::Product);
+    ann.click("CancelButton");
+    ann.click("CancelButton");
+    ann.click("BuyButton");
+    ann.prompt();
+    EXPECT_FALSE(ann.get("PurchaseDialog")->Visible);
+    EXPECT_THAT(ann.calls("PromptPurchaseFinished"), ElementsAre(List{10, ITEM, false}));
+    EXPECT_THAT(ann.purchases(), IsEmpty());
+}
+
+// Each request breaks before the offer, and again only once the offer is up.
+TEST(Buying, WhateverTheWebAnswersThePromptClosesAndSignalsOnce)
+{
+    const std::optional<std::string> answers[]{std::nullopt, "", "<html>", "[1]",
+                                               R"({"dravs": "1e999", "success": 3})"};
+    for (const char* path : {"economy-status", "hasAsset", "currency/balance", "marketplace/"}) {
+        for (const auto& answer : answers) {
+            for (const bool breaksLate : {false, true}) {
+                SCOPED_TRACE(path + (" " + answer.value_or("fails")));
+                Shopper ann;
+                ann.client.flags.set("CheckMarketplaceAvailable");
+                if (!breaksLate)
+                    ann.web.answer(path, answer);
+                ann.prompt();
+                ann.web.answer(path, answer);
+                if (ann.isOnScreen("BuyButton"))
+                    ann.clickAndWait("BuyButton");
+                const bool succeeded = ann.description() == SUCCEEDED;
+                ann.clickAndWait(succeeded ? "OkPurchasedButton" : "OkButton", 0.4);
+                EXPECT_THAT(ann.signals(), ElementsAre(succeeded));
+                EXPECT_TRUE(succeeded || ann.account.dravs == 1000);
+                EXPECT_FALSE(ann.get("PurchaseDialog")->Visible);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quelmar::test

@@ -1,0 +1,117 @@
+#include "purchase/Shopper.h"
+
+namespace quelmar::test {
+namespace {
+
+using SetUp = void (*)(Shopper&);
+
+const std::string NOT_CHARGED = " Your account has not been charged.";
+const std::string TRY_LATER = NOT_CHARGED + " Please try again later.";
+const std::string DISABLED = "Your purchase failed because In-game purchases are temporarily disabled." + TRY_LATER;
+const std::string NO_BALANCE = "Cannot retrieve your balance at this time." + TRY_LATER;
+const std::string THIRD_PARTY = "Third-party item sales have been disabled for this place." + NOT_CHARGED;
+
+void restrictSales(Shopper& ann, const Value& creator)
+{
+    ann.client.flags.set("RestrictSales");
+    ann.list({{"Creator", creator}});
+}
+
+TEST(PurchaseChecks, EveryRefusalShowsItsTextAndPicture)
+{
+    const struct {
+        test::SetUp setUp;
+        std::string message;
+        bool showsItem = false;
+    } cases[]{
+        {[](Shopper& ann) { ann.player->UserId = -1; },
+         "You need to create a QUELMAR account to buy items, visit www.quelmar.example for more info."},
+        {[](Shopper& ann) { ann.client.flags.set("Order66"); }, DISABLED},
+        {[](Shopper& ann) {
+             ann.client.flags.set("CheckMarketplaceAvailable");
+             ann.economy.isEnabled = false;
+         },
+         DISABLED},
+        {[](Shopper& ann) { ann.economy.items.erase(ITEM); }, DISABLED},
+        {[](Shopper& ann) { ann.economy.items[ITEM] = "[1]"; }, DISABLED},
+        {[](Shopper& ann) {
+             ann.list({{"IsForSale", false}});
+         },
+         "This item is not currently for sale." + NOT_CHARGED, true},
+        {[](Shopper& ann) { ann.web.answer("hasAsset", std::nullopt); }, WENT_WRONG},
+        {[](Shopper& ann) {
+             restrictSales(ann, Record{{"Id", 42}});
+         },
+         THIRD_PARTY, true},
+        {[](Shopper& ann) { restrictSales(ann, {}); }, THIRD_PARTY, true},
+        {[](Shopper& ann) { ann.web.answer("balance", R"({"tickets": 5})"); }, NO_BALANCE},
+        {[](Shopper& ann) {
+             ann.list({{"IsPublicDomain", true}});
+             ann.web.answer("balance", "");
+         },
+         NO_BALANCE},
+        {[](Shopper& ann) {
+             ann.list({{"PriceInDravs", "nan"}});
+         },
+         "We couldn't retrieve the price of the item at this time." + TRY_LATER},
+        {[](Shopper& ann) {
+             ann.list({{"PriceInDravs", 0}, {"PriceInTickets", 251}});
+         },
+         "This item cost more tickets than you currently have. Try trading currency on www.quelmar.example to get more "
+         "tickets.",
+         true},
+        {[](Shopper& ann) {
+             ann.list({{"ContentRatingTypeId", 1}, {"PriceInDravs", 5000}});
+             ann.player->Under13 = true;
+         },
+         "Your account is under 13. Purchase of this item is not allowed." + NOT_CHARGED},
+        {[](Shopper& ann) {
+             ann.list({{"IsLimitedUnique", true}, {"Remaining", "null"}});
+         },
+         "This limited item has no more copies. Try buying from another user on www.quelmar.example." + NOT_CHARGED,
+         true},
+    };
+    for (const auto& [setUp, message, showsItem] : cases) {
+        SCOPED_TRACE(message);
+        Shopper ann;
+        setUp(ann);
+        ann.prompt();
+        EXPECT_EQ(ann.description(), message);
+        EXPECT_THAT(ann.image("ItemPreviewImage"), HasSubstr(showsItem ? "assetid=500&" : "ErrorIcon"));
+        ann.click("OkButton");
+        EXPECT_THAT(ann.signals(), ElementsAre(false));
+    }
+}
+
+TEST(PurchaseChecks, NearMissesAreOffered)
+{
+    const test::SetUp cases[]{
+        [](Shopper& ann) { ann.player->UserId = 0; },
+        [](Shopper& ann) { ann.player->Under13 = true; },
+        [](Shopper& ann) { ann.economy.isEnabled = false; }, // not asked while the flag is off
+        [](Shopper& ann) { ann.economy.items[ITEM] = R"({"Name": "Cap", "PriceInDravs": 5})"; },
+        [](Shopper& ann) {
+            ann.list({{"IsLimited", true}, {"Remaining", "0"}});
+        },
+        [](Shopper& ann) { ann.web.answer("hasAsset", "TRUE"); },
+        [](Shopper& ann) {
+            restrictSales(ann, Record{{"Id", 1}});
+        },
+        [](Shopper& ann) {
+            restrictSales(ann, Record{{"Id", "10"}});
+        },
+        [](Shopper& ann) {
+            restrictSales(ann, Record{{"Id", 42}});
+            ann.marketplace.thirdPartySales = true;
+        },
+    };
+    for (const auto& setUp : cases) {
+        Shopper ann;
+        setUp(ann);
+        ann.prompt();
+        EXPECT_TRUE(ann.isOnScreen("BuyButton")) << &setUp - cases << ": " << ann.description();
+    }
+}
+
+} // namespace
+} // namespace quelmar::test
