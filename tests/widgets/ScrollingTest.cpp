@@ -83,6 +83,12 @@ TEST_F(TrueScrollTest, DraggingTheThumbSetsTheFlags)
     EXPECT_FALSE(play.find("mouseDrag"));
 }
 
+TEST_F(TrueScrollTest, TheArrowsAndTheGripAreDrawn)
+{
+    const auto isLine = [](const auto& item) { return item.rect.size().Y == 1; };
+    EXPECT_EQ(std::ranges::count_if(play.client.screen.drawList().items, isLine), 6 + 6 + 3);
+}
+
 TEST_F(TrueScrollTest, ContentThatFitsGoesToTheTopAndHidesTheControls)
 {
     Set(content, {prop::Position = {0, 0, 0, -90}, prop::Size = {0, 100, 0, 100}});

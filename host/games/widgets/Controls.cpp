@@ -145,7 +145,7 @@ void showText(const Page& page)
         });
 
     const auto heights = page.card("GetFontHeight", 2, 3);
-    for (double top = 0; const int size : {10, 12, 14, 18, 24, 36}) {
+    for (double top = 0; const int size : {8, 10, 12, 14, 18, 24}) {
         const int height = page.gui.GetFontHeight(Font::Legacy, size);
         text(std::to_string(size) + ": " + std::to_string(height) + " px",
              {prop::Font = Font::Legacy, prop::FontSize = size, prop::Position = atHeight(top),

@@ -96,7 +96,7 @@ void showTutorial(const Page& page)
     };
     for (const auto& each : pages)
         page.gui.AddTutorialPage(tutorial.frame, each);
-    tutorial.frame->Parent = card;
+    Set(tutorial.frame, {prop::Position = {0, 0, 0, 36}, prop::Size = {1, 0, 1, -36}, prop::Parent = card});
 
     addAction(card, "Show", [show = tutorial.showTutorial] { show(); });
     addAction(card, "Force", [show = tutorial.showTutorial] { show(true); });
@@ -130,7 +130,12 @@ void showSetPanel(const Page& page)
     card->Destroying.connect([root = browser.setGui] { root->destroy(); });
     browser.setGui->Parent = page.client.screen.playerGui;
     browser.WaterTypeChangedEvent->Fired.connect(reporter("WaterTypeChangedEvent"));
-    addAction(card, "Open", [setVisible = browser.setVisibilityFunction] { setVisible(true); });
+
+    const auto reopen = action("Open", [setVisible = browser.setVisibilityFunction] { setVisible(true); },
+                               {prop::Visible = false, prop::Parent = card});
+    browser.setGui->findChild<Frame>("SetPanel")->Visible.onChange([reopen](bool isOpen) {
+        reopen->Visible = !isOpen;
+    });
 }
 
 void showMaterials(const Page& page)

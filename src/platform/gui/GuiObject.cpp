@@ -105,6 +105,8 @@ void GuiObject::paint(Canvas& canvas) const
     const Color shade = backgroundShade();
     if (Skin != Skin::None)
         canvas.add(Picture{.address = lookOf(Skin).image, .tint = shade, .sliceCenter = SKIN_SLICE_CENTER});
+    else if (BackgroundTransparency < 1 && size().Y == 0) // of an object without height, the border leaves a line
+        canvas.add(Fill{BorderColor, opacityOf(BackgroundTransparency)}, Rect{{}, {size().X, BorderWidth.get()}});
     else if (BackgroundTransparency < 1)
         canvas.add(Fill{BackgroundColor.get() * shade, opacityOf(BackgroundTransparency), BorderColor, BorderWidth});
 }
