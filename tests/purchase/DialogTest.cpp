@@ -15,6 +15,16 @@ TEST(PurchaseDialog, TheNameIsCutAtACharacterAndInsertedAsItIs)
               "https://www.quelmar.example/thumbs/asset.ashx?assetid=500&x=100&y=100&format=png");
 }
 
+TEST(PurchaseDialog, ALongTextIsDrawnToItsEnd)
+{
+    Shopper ann;
+    ann.list({{"Name", "Wizard's Wondrous Hat"}});
+    ann.prompt();
+    ann.economy.isEnabled = false;
+    ann.clickAndWait("BuyButton");
+    EXPECT_THAT(ann.drawnTexts(), Contains(testing::EndsWith("later.")));
+}
+
 TEST(PurchaseDialog, OnATelevisionItHoldsTheGamepadAndThePointerWhileItIsUp)
 {
     Shopper ann(DeviceKind::Tv);

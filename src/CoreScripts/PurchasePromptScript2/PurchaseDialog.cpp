@@ -109,6 +109,18 @@ void PurchaseDialog::setWording(const View& view)
     balanceLine->Text = view.balanceLine.value_or("");
     balanceLine->Visible = view.balanceLine.has_value();
     buttons.setButtonsVisible(view.buttons);
+    fitDescription();
+}
+
+// A long text gets smaller letters rather than lose its end or run into the balance line.
+void PurchaseDialog::fitDescription()
+{
+    const double room = balanceLine->Text->empty() ? description->Size->Y.Offset
+                                                   : balanceLine->Position->Y.Offset - description->Position->Y.Offset;
+    const int smallest = layout.descriptionFontSize * 2 / 3;
+    description->FontSize = layout.descriptionFontSize;
+    while (description->TextBounds->Y > room && description->FontSize > smallest)
+        description->FontSize = description->FontSize - 1;
 }
 
 void PurchaseDialog::show()

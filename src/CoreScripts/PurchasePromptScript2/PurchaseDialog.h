@@ -34,6 +34,7 @@ public:
     Event<> Dismissed; // "Cancel", "OK" or gamepad B
 
 private:
+    void fitDescription();
     void report(const Event<>& choice) const;
 
     Client& client;
