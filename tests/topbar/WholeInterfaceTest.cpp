@@ -153,5 +153,13 @@ TEST(WholeInterface, OnTouchTheChatIconStartsAndEndsTheTyping)
     EXPECT_FALSE(play.chat.GetVisibility());
 }
 
+TEST(TelevisionStack, TheHealthBarStandsAboveTheStatistic)
+{
+    Play play({.device = DeviceKind::Tv, .flags = {"UseInGameTopBar"}, .startsInterface = false});
+    Create<Folder>({prop::Name = "leaderstats", prop::Parent = play.player, Create<IntValue>()});
+    play.startInterface();
+    EXPECT_EQ(play.get("OneStatFrame")->Position->Y.Offset, 54);
+}
+
 } // namespace
 } // namespace quelmar::test

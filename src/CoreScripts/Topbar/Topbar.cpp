@@ -29,6 +29,7 @@ private:
     Client& client;
     VoiceChat* const voice = client.services.find<VoiceChat>();
     Strip strip{client};
+    NameHealthItem nameHealth{client}; // before the player list is built, whose statistic goes below it on a television
 
     const MenuItem settingsIcon{CreateSettingsIcon(strip), 1};
     const MenuItem voiceIcon{CreateVoiceChatIcon(strip), 1.5};
@@ -41,7 +42,6 @@ private:
     MenuBar LeftMenubar{MenuBar::Alignment::Left, strip.frame};
 
     PlayerlistModule& playerlist = client.require<PlayerlistModule>();
-    NameHealthItem nameHealth{client};
     LeaderstatsItem leaderstats{strip, playerlist};
     const MenuItem leaderstatsItem{leaderstats.instance(), 1};
     const MenuItem nameHealthItem{nameHealth.instance(), 2};
