@@ -1,5 +1,6 @@
 #include "games/Games.h"
 
+#include "games/building/Build.h"
 #include "games/sample/Sample.h"
 #include "games/widgets/Gallery.h"
 
@@ -34,6 +35,7 @@ constexpr Game GAMES[]{
     {"sample", CURRENT_FLAGS, sample::setUp, 1.5},
     {"empty", {}, [](LocalClient&) {}},
     {"widgets", {}, gallery::setUp},
+    {"build", CURRENT_FLAGS, building::setUp},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "local/KeyNames.h"
 
-#include "local/Ascii.h"
+#include "common/Ascii.h"
 
 namespace quelmar::host {
 namespace {

@@ -1,13 +1,25 @@
 #include "local/LocalAssets.h"
 
 #include "local/StockModels.h"
+#include "local/StockTools.h"
 
 namespace quelmar::host {
+namespace {
+
+Ref<Tool> makeTool(const StockTool& tool)
+{
+    const std::string icon = "qmrassetid://" + std::to_string(tool.assetId);
+    return Create<Tool>({prop::Name = tool.name, prop::Tip = tool.tip, prop::Icon = icon});
+}
+
+} // namespace
 
 LocalAssets::LocalAssets(LocalGame& game) : game(game)
 {
     for (const StockModel& model : stockModels())
         publish(model.assetId, [model] { return Create<Model>({model.make()}); });
+    for (const StockTool& tool : STOCK_TOOLS)
+        publish(tool.assetId, [tool] { return Create<Model>({makeTool(tool)}); });
 }
 
 Pending<Ref<Object>> LocalAssets::load(std::int64_t assetId)

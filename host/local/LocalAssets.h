@@ -11,7 +11,7 @@ public:
     // Makes the container that one load gives, or fails the load by raising an error.
     using Maker = std::function<Ref<Object>()>;
 
-    // Starts with the stock models.
+    // Starts with the stock models and tools.
     explicit LocalAssets(LocalGame& game);
 
     // Every asset has one version.

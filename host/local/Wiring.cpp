@@ -3,6 +3,7 @@
 #include "local/LocalAbuseReports.h"
 #include "local/LocalAnalytics.h"
 #include "local/LocalAssets.h"
+#include "local/LocalBuilding.h"
 #include "local/LocalBuildingSets.h"
 #include "local/LocalCenterDialogs.h"
 #include "local/LocalChat.h"
@@ -17,6 +18,7 @@
 #include "local/LocalMedia.h"
 #include "local/LocalNetwork.h"
 #include "local/LocalNotices.h"
+#include "local/LocalPersonalServer.h"
 #include "local/LocalRanks.h"
 #include "local/LocalScreenManager.h"
 #include "local/LocalServerAccess.h"
@@ -41,6 +43,8 @@ void wireServer(LocalGame& game)
     services.provide<WebApi>(backends.add<LocalWebApi>(game, LocalWebApi::THE_SERVER));
     backends.add<PlaceManagers>(game);
     services.provide<ScriptProfiler>(backends.add<ServerMeter>(game));
+    services.provide<PlaceService>(backends.add<LocalPlace>(game));
+    services.provide<PlayerRemoval>(backends.add<LocalPlayerRemoval>(game));
     services.provide<LinkToClients>(backends.add<LocalLinkToClients>(game));
 }
 
@@ -80,6 +84,10 @@ void wireClient(LocalClient& local)
     services.provide<ServerStatistics>(backends.add<LocalServerStatistics>(local));
     services.provide<ScriptExecution>(backends.add<LocalScriptExecution>(local));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
+    services.provide<PlayerRemoval>(local.game.backends.get<LocalPlayerRemoval>());
+    services.provide<Joints>(backends.add<LocalJoints>());
+    services.provide<JointPreview>(backends.add<LocalJointPreview>());
+    services.provide<UndoHistory>(backends.add<LocalUndoHistory>(local.game));
     services.provide<AssetLoader>(local.game.backends.get<LocalAssets>());
     services.provide<BuildingSets>(local.game.backends.get<LocalBuildingSets>());
     services.provide<ContentService>(backends.add<LocalContent>(local.game));

@@ -1,6 +1,7 @@
 #include "sdl/Artwork.h"
 
-#include "local/Ascii.h"
+#include "common/Ascii.h"
+#include "sdl/ModelThumbnails.h"
 #include "sdl/StandIns.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ std::optional<std::string> Artwork::find(std::string_view address)
                 return drawing;
         }
     }
+    if (auto thumbnail = drawModelThumbnail(lower))
+        return thumbnail;
     return drawStandIn(lower);
 }
 

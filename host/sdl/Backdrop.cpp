@@ -1,5 +1,6 @@
 #include "sdl/Backdrop.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +18,26 @@ constexpr double DEPTH_TOLERANCE = 1.002; // of two faces in one plane, the late
 constexpr Vec3 TOWARDS_SUN{-0.35, 0.8, 0.49};
 
 using Polygon = std::vector<Vec3>;
+
+// The faces of each form, anticlockwise from outside. The corners of the bottom are a to d, from the front left
+// by way of the front right; A to D lie above them.
+constexpr std::array<std::string_view, 7> FACES_BY_FORM[]{
+    {"abcd", "ADCB", "dcCD", "baAB", "cbBC", "adDA"},
+    {"abcd", "dcCD", "baDC", "cbC", "adD"},
+    {"abcd", "baA", "adA", "dcA", "cbA"},
+    {"abcd", "ADB", "baAB", "adDA", "dcD", "cbB", "cBD"},
+};
+
+Polygon faceOf(const Scene::Box& box, std::string_view corners)
+{
+    const auto side = [](char corner, std::string_view far) { return far.find(corner) == far.npos ? -0.5 : 0.5; };
+    Polygon face;
+    for (const char corner : corners) {
+        const Vec3 sides{side(corner, "bcBC"), side(corner, "ABCD"), side(corner, "cdCD")};
+        face.push_back(box.placement.toWorld(scaled(sides, box.size)));
+    }
+    return face;
+}
 
 // The part of a polygon, in the camera's frame, that lies in front of the camera.
 Polygon inFront(const Polygon& polygon)
@@ -86,20 +107,9 @@ public:
 
     void paintBox(const Scene::Box& box)
     {
-        const Pose& pose = box.placement;
-        const Vec3 halves[]{pose.Right * box.size.X / 2, pose.Up * box.size.Y / 2, pose.Back * box.size.Z / 2};
-        for (int axis = 0; axis < 3; ++axis) {
-            for (const double side : {1, -1}) {
-                const Vec3 out = halves[axis] * side;
-                const Vec3 u = halves[(axis + 1) % 3] * side;
-                const Vec3 v = halves[(axis + 2) % 3];
-                const Vec3 middle = pose.Position + out;
-                if (!(dot(out, camera.Position - middle) > 0))
-                    continue;
-                const double light = 0.76 + 0.3 * dot(out.unit(), TOWARDS_SUN);
-                paintFace({middle - u - v, middle + u - v, middle + u + v, middle - u + v},
-                          toPixel(box.color * Color::grey(light), box.opacity));
-            }
+        for (const auto& [corners, normal, color] : facesOf(box)) {
+            if (dot(normal, camera.Position - corners[0]) > 0)
+                paintFace(corners, toPixel(color, box.opacity));
         }
     }
 
@@ -182,6 +192,19 @@ private:
 };
 
 } // namespace
+
+std::vector<LitFace> facesOf(const Scene::Box& box)
+{
+    std::vector<LitFace> faces;
+    for (const std::string_view corners : FACES_BY_FORM[static_cast<std::size_t>(box.form)]) {
+        if (corners.empty())
+            continue;
+        const Polygon face = faceOf(box, corners);
+        const Vec3 normal = cross(face[1] - face[0], face[2] - face[0]).unit();
+        faces.push_back({face, normal, box.color * Color::grey(0.76 + 0.3 * dot(normal, TOWARDS_SUN))});
+    }
+    return faces;
+}
 
 Bitmap drawBackdrop(const Scene& scene)
 {

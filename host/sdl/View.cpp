@@ -1,22 +1,9 @@
 #include "sdl/View.h"
 
 #include "platform/Client.h"
-#include "platform/gui/Canvas.h"
+#include "sdl/Survey.h"
 
 namespace quelmar::host {
-namespace {
-
-Scene sceneOf(const Client& client)
-{
-    Scene scene{client.screen.size(), client.camera->Placement, client.camera->FieldOfView};
-    for (const auto& object : client.world->workspace->descendants()) {
-        if (const auto part = as<Part>(object); part && part->Transparency < 1)
-            scene.boxes.push_back({part->Placement, part->Size, part->Paint->color, opacityOf(part->Transparency)});
-    }
-    return scene;
-}
-
-} // namespace
 
 View::View(Client& client, Fonts& fonts)
     : client(client),

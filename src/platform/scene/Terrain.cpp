@@ -1,5 +1,7 @@
 #include "platform/scene/Terrain.h"
 
+#include "platform/scene/Solids.h"
+
 #include <cmath>
 
 namespace quelmar {
@@ -45,6 +47,15 @@ Cell Terrain::cellAt(const Vec3& point)
 Vec3 Terrain::centerOf(const Cell& cell)
 {
     return Vec3{cell.X + 0.5, cell.Y + 0.5, cell.Z + 0.5} * CELL_STUDS;
+}
+
+Pose Terrain::turnOf(const CellContent& content)
+{
+    constexpr Pose ON_ITS_SIDE{{}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}};
+    const TerrainShape shape = content.shape;
+    const bool isCorner = shape == TerrainShape::CornerWedge || shape == TerrainShape::InverseCornerWedge;
+    const Pose heading = quarterTurns(content.orientation + (isCorner ? 0 : 2));
+    return shape == TerrainShape::HorizontalRamp ? heading * ON_ITS_SIDE : heading;
 }
 
 Cell Terrain::solidCellAt(const Vec3& point) const

@@ -53,6 +53,9 @@ public:
     static Cell cellAt(const Vec3& point);
     static Vec3 centerOf(const Cell& cell);
 
+    // How a part of the content's shape must be turned to look like the cell.
+    static Pose turnOf(const CellContent& content);
+
     // As `cellAt`, but a point on the border between cells goes to a filled one.
     Cell solidCellAt(const Vec3& point) const;
 

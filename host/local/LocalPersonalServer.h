@@ -1,0 +1,38 @@
+// The place's ranks and saves on the local web, and the removal of players.
+#pragma once
+
+#include "local/LocalWeb.h"
+#include "platform/services/PersonalServer.h"
+
+namespace quelmar::host {
+
+class LocalPlace : public PlaceService {
+public:
+    // Serves the role sets and the autosave.
+    explicit LocalPlace(LocalGame& game);
+
+    void markAsPersonalServer() override;
+    void startSimulation() override { game.world->Running = true; }
+    void setSaveAddress(const std::string& address) override { saveAddress = address; }
+    void save() override;
+
+    // By user id. Anybody else is a visitor.
+    std::map<std::int64_t, int> storedRanks;
+
+private:
+    LocalGame& game;
+    std::string saveAddress;
+    Connections permissions;
+};
+
+class LocalPlayerRemoval : public PlayerRemoval {
+public:
+    explicit LocalPlayerRemoval(LocalGame& game) : game(game) {}
+
+    void remove(const Ref<Player>& player, const std::string& message) override;
+
+private:
+    LocalGame& game;
+};
+
+} // namespace quelmar::host

@@ -1,0 +1,144 @@
+#include "CoreScripts/BuildToolsScripts/AutoSave.h"
+#include "CoreScripts/BuildToolsScripts/BuildToolsScripts.h"
+#include "Libraries/QmrUtility/QmrUtility.h"
+#include "platform/services/RankService.h"
+#include "platform/services/WebApi.h"
+
+namespace quelmar::buildtools {
+namespace {
+
+constexpr char MARKER[] = "PSVariable";
+
+std::string withoutFinalSlash(std::string_view address)
+{
+    return std::string(address.substr(0, address.size() - address.ends_with('/')));
+}
+
+std::optional<std::string> domainOf(std::string_view baseUrl)
+{
+    for (const std::string_view start : {"http://www.", "https://www."}) {
+        if (baseUrl.starts_with(start))
+            return withoutFinalSlash(baseUrl.substr(start.size()));
+    }
+    return std::nullopt;
+}
+
+std::string saveAddress(const Server& server)
+{
+    const std::string baseUrl = server.services.get<WebApi>().baseUrl();
+    std::string site = withoutFinalSlash(baseUrl);
+    if (const auto domain = domainOf(baseUrl); domain && server.flags.isOn("UseNewSubdomainsInCoreScripts"))
+        site = (server.flags.isOn("DataFarmUsesHttps") ? "https://data." : "http://data.") + *domain;
+    return site + "/Data/AutoSave.ashx?assetId=" + std::to_string(server.world->PlaceId);
+}
+
+// The players' ranks on the web. On a site without a domain every lookup fails and nothing is stored.
+class RoleSets {
+public:
+    explicit RoleSets(Server& server)
+        : server(server), web(server.services.get<WebApi>()), domain(domainOf(web.baseUrl()))
+    {
+    }
+
+    // Waits; nothing when the lookup fails.
+    std::optional<int> lookUp(const Player& player) const
+    {
+        const auto body = domain ? web.get(addressOf("GetRoleSetForUser", player)).tryAwait() : std::nullopt;
+        const auto rank = body ? decoded(*body)["data"]["Rank"].number() : std::nullopt;
+        if (rank && *rank >= PRIVILEGE_LEVEL::BANNED && *rank <= PRIVILEGE_LEVEL::OWNER)
+            return static_cast<int>(*rank);
+        return std::nullopt;
+    }
+
+    void store(const Player& player) const
+    {
+        const std::string newRank = "&newRank=" + std::to_string(player.PersonalServerRank);
+        if (domain)
+            web.post(addressOf("PrivilegedSetUserRoleSetRank", player) + newRank, "SetPersonalServerRank");
+    }
+
+private:
+    std::string addressOf(const std::string& call, const Player& player) const
+    {
+        return "https://api." + *domain + "/RoleSets/" + call + "?placeId=" + std::to_string(server.world->PlaceId) +
+               "&userId=" + std::to_string(player.UserId);
+    }
+
+    Value decoded(const std::string& body) const
+    {
+        try {
+            return server.loadLibrary<QmrUtility>().DecodeJSON(body);
+        } catch (const Error&) {
+            return {};
+        }
+    }
+
+    Server& server;
+    WebApi& web;
+    const std::optional<std::string> domain;
+};
+
+class PersonalServer {
+public:
+    explicit PersonalServer(Server& server) : server(server), roleSets(server), autoSave(server) {}
+
+    void start()
+    {
+        auto& place = server.services.get<PlaceService>();
+        place.markAsPersonalServer();
+        if (!server.world->workspace->findChild(MARKER))
+            Create<BoolValue>({prop::Name = MARKER, prop::Saved = false, prop::Parent = server.world->workspace});
+
+        Players& players = *server.world->players;
+        players.PlayerAdded.connect(this, &PersonalServer::onJoined);
+        players.ChildRemoved.connect(this, &PersonalServer::onLeft);
+        for (const auto& player : players.all())
+            onJoined(player);
+
+        place.setSaveAddress(saveAddress(server));
+        server.Closing.connect(&autoSave, &AutoSave::close);
+        place.startSimulation();
+        autoSave.start();
+    }
+
+private:
+    void onJoined(const Ref<Player>& player)
+    {
+        const auto rank = roleSets.lookUp(*player);
+        autoSave.countPlayers();
+        if (!server.world->players->contains(player))
+            return;
+
+        // A failed lookup leaves the 0 with which a player joins. Writing it could ban one who was promoted meanwhile.
+        StartingPlayerRanks[player] = rank.value_or(0);
+        if (!rank)
+            return;
+        player->PersonalServerRank = *rank;
+        if (*rank <= PRIVILEGE_LEVEL::BANNED)
+            server.services.get<PlayerRemoval>().remove(player, BANNED_MESSAGE);
+    }
+
+    void onLeft(const Ref<Object>& child)
+    {
+        const auto player = as<Player>(child);
+        if (!player)
+            return;
+        autoSave.countPlayers();
+        if (const auto record = StartingPlayerRanks.extract(player);
+            record && player->PersonalServerRank != record.mapped())
+            roleSets.store(*player);
+    }
+
+    Server& server;
+    RoleSets roleSets;
+    AutoSave autoSave;
+    std::map<Ref<Player>, int> StartingPlayerRanks;
+};
+
+} // namespace
+} // namespace quelmar::buildtools
+
+void quelmar::runPersonalServerScript(Server& server, Script& script)
+{
+    script.keep<buildtools::PersonalServer>(server).start();
+}

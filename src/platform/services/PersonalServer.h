@@ -1,0 +1,31 @@
+// What the engine does for a personal build server.
+#pragma once
+
+#include "platform/scene/Players.h"
+
+namespace quelmar {
+
+// On the server.
+class PlaceService {
+public:
+    virtual ~PlaceService() = default;
+
+    virtual void markAsPersonalServer() = 0;
+    virtual void startSimulation() = 0;
+
+    virtual void setSaveAddress(const std::string& address) = 0;
+
+    // Sends the place as it is now to the save address, without waiting.
+    virtual void save() = 0;
+};
+
+// The server may remove anybody, a client only its own player.
+class PlayerRemoval {
+public:
+    virtual ~PlayerRemoval() = default;
+
+    // The player leaves on a later frame, and their screen then shows the message.
+    virtual void remove(const Ref<Player>& player, const std::string& message) = 0;
+};
+
+} // namespace quelmar

@@ -1,0 +1,144 @@
+#include "CoreScripts/BuildToolsScripts/BuildToolsScripts.h"
+#include "local/LocalPersonalServer.h"
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+class PersonalServer : public Table {
+public:
+    explicit PersonalServer(const Scenario& scenario = BARE) : Table(scenario) {}
+
+    void start()
+    {
+        server.startScript(PERSONAL_SERVER_SCRIPT, server.scriptFolder);
+        wait(0.3);
+    }
+
+    Ref<Player> join(std::int64_t userId)
+    {
+        auto player = game.join("Player" + std::to_string(userId), userId);
+        wait(0.1);
+        return player;
+    }
+
+    void edit(int count, const Ref<Object>& parent = nullptr)
+    {
+        const auto tree = Create<Folder>();
+        while (--count > 0)
+            Create<Folder>({prop::Parent = tree});
+        tree->Parent = parent ? parent : world->workspace;
+    }
+
+    std::size_t savesAfter(int minutes)
+    {
+        for (; minutes > 0; --minutes)
+            game.step(std::chrono::minutes(1));
+        return requests("AutoSave").size();
+    }
+
+    std::map<std::int64_t, int>& storedRanks = game.backends.get<host::LocalPlace>().storedRanks;
+};
+
+TEST(PersonalServerScript, LoadsRanksAndStoresThoseThatChanged)
+{
+    PersonalServer place;
+    place.world->Running = false;
+    place.storedRanks[11] = 128;
+    const auto early = place.game.join("Early", 11);
+    place.start();
+    EXPECT_TRUE(place.world->Running && !place.world->workspace->findChild("PSVariable")->Saved);
+    EXPECT_EQ(early->PersonalServerRank, 128);
+    EXPECT_EQ(place.requests().at(0).url,
+              "https://api.quelmar.example/RoleSets/GetRoleSetForUser?placeId=77&userId=11");
+
+    place.game.leave(place.join(12));
+    const auto hasty = place.game.join("Hasty", 13);
+    hasty->PersonalServerRank = 240;
+    place.game.leave(hasty);
+    early->PersonalServerRank = 240;
+    place.game.close();
+    place.wait(0.1);
+
+    const auto stores = place.requests("PrivilegedSetUserRoleSetRank");
+    ASSERT_EQ(stores.size(), 1U);
+    EXPECT_THAT(stores[0].url, testing::EndsWith("?placeId=77&userId=11&newRank=240"));
+    EXPECT_EQ(stores[0].body, "SetPersonalServerRank");
+    EXPECT_EQ(place.storedRanks[11], 240);
+}
+
+TEST(PersonalServerScript, RemovesTheBannedButNobodyWhoseLookupFailed)
+{
+    PersonalServer place;
+    place.start();
+    place.storedRanks[11] = 0;
+    EXPECT_FALSE(place.world->players->contains(place.join(11)));
+
+    const std::optional<std::string> failures[]{
+        std::nullopt,
+        "{",
+        "[]",
+        R"({"data":3})",
+        R"({"data":{"Rank":"255"}})",
+        R"({"data":{"Rank":256}})",
+        R"({"data":{"Rank":-1}})",
+    };
+    for (const auto& answer : failures) {
+        place.web.answer("GetRoleSetForUser", answer);
+        const auto player = place.join(12);
+        EXPECT_TRUE(place.world->players->contains(player) && player->PersonalServerRank == 0) << answer.value_or("");
+        player->PersonalServerRank = 10;
+        place.game.leave(player);
+    }
+    EXPECT_EQ(place.requests("newRank=10").size(), std::size(failures));
+}
+
+TEST(PersonalServerScript, FormsTheSaveAddress)
+{
+    const std::string subdomains = "UseNewSubdomainsInCoreScripts";
+    const std::tuple<std::string, std::vector<std::string>, std::string> cases[]{
+        {"http://www.a.example/", {}, "http://www.a.example"},
+        {"http://www.a.example", {"DataFarmUsesHttps"}, "http://www.a.example"},
+        {"https://www.a.example/", {subdomains}, "http://data.a.example"},
+        {"http://www.a.example", {subdomains, "DataFarmUsesHttps"}, "https://data.a.example"},
+        {"http://a.example/", {subdomains}, "http://a.example"},
+    };
+    for (const auto& [baseUrl, flags, site] : cases) {
+        PersonalServer place({.flags = flags, .startsInterface = false});
+        place.web.baseUrl = baseUrl;
+        place.start();
+        place.game.close();
+        EXPECT_EQ(place.requests().at(0).url, site + "/Data/AutoSave.ashx?assetId=77");
+    }
+}
+
+TEST(PersonalServerScript, SavesByEditsAndTimeOverHours)
+{
+    PersonalServer place;
+    for (const int userId : {11, 12, 13})
+        place.game.join("Builder", userId);
+    place.start();
+    place.edit(500, Create<Folder>({prop::Saved = false, prop::Parent = place.world->workspace}));
+    EXPECT_EQ(place.savesAfter(125), 0U);
+
+    place.edit(299);
+    EXPECT_EQ(place.savesAfter(0), 0U);
+    place.edit(1);
+    EXPECT_EQ(place.savesAfter(10), 1U);
+
+    place.edit(400); // too soon: saved once, 15 minutes after the last time
+    EXPECT_EQ(place.savesAfter(4), 1U);
+    EXPECT_EQ(place.savesAfter(2), 2U);
+
+    place.edit(1); // passed over by the check at 150 minutes, saved by that at 180
+    EXPECT_EQ(place.savesAfter(38), 2U);
+    EXPECT_EQ(place.savesAfter(2), 3U);
+
+    place.edit(300);
+    place.game.close();
+    EXPECT_EQ(place.savesAfter(0), 4U);
+    EXPECT_EQ(place.savesAfter(120), 4U);
+}
+
+} // namespace
+} // namespace quelmar::test
