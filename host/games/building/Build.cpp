@@ -54,6 +54,7 @@ void setUp(LocalClient& local)
     Server& server = local.game.server;
     client.camera->Placement = Pose::lookingAt(CAMERA_POSITION, CAMERA_FOCUS);
     client.camera->Focus = CAMERA_FOCUS;
+    client.switches.set(CoreGuiType::Chat, false); // its window would lie over the set panel
     addFixtures(client.world->workspace);
     addHill(*Terrain::of(*client.world->workspace));
 
