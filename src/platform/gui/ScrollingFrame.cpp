@@ -25,12 +25,6 @@ ScrollingFrame::ScrollingFrame()
     Selectable.setQuietly(true);
 }
 
-Vec2 ScrollingFrame::windowOf(const Object& frame)
-{
-    const auto& self = static_cast<const ScrollingFrame&>(frame);
-    return self.size() - Vec2{self.barTrack(Axis::Y).size().X, self.barTrack(Axis::X).size().Y};
-}
-
 Vec2 ScrollingFrame::canvasPixels() const
 {
     return max(size(), CanvasSize->resolve(size()));
@@ -96,12 +90,6 @@ void ScrollingFrame::paintBars(Canvas& canvas) const
     canvas.add(Picture{.address = BarBottomImage.get()}, {thumb.Max - capSize, thumb.Max});
 }
 
-void ScrollingFrame::poll()
-{
-    GuiObject::poll();
-    WindowSize.poll();
-}
-
 void ScrollingFrame::onPropertyWritten(const PropertyBase& written)
 {
     GuiObject::onPropertyWritten(written);
@@ -119,7 +107,7 @@ void ScrollingFrame::afterPropertyWritten(const PropertyBase& written)
     GuiObject::afterPropertyWritten(written);
     if (&written == &CanvasSize || &written == &Size)
         CanvasPosition = withinRange(CanvasPosition);
-    if (&written == &CanvasSize || &written == &CanvasPosition || &written == &BarThickness)
+    if (&written == &CanvasSize || &written == &CanvasPosition)
         pollSubtree();
 }
 

@@ -21,8 +21,6 @@ public:
     Property<std::string> BarMiddleImage{this, "BarMiddleImage", "qmrasset://textures/ui/scroll-middle.png"};
     Property<std::string> BarBottomImage{this, "BarBottomImage", "qmrasset://textures/ui/scroll-bottom.png"};
 
-    Computed<Vec2> WindowSize{this, "WindowSize", &windowOf}; // the frame less the bars that show
-
     // The largest canvas position.
     Vec2 scrollRange() const;
 
@@ -40,12 +38,9 @@ public:
     Rect contentArea() const override;
 
 private:
-    static Vec2 windowOf(const Object& frame);
-
     Vec2 canvasPixels() const;
     Vec2 withinRange(Vec2 position) const;
 
-    void poll() override;
     void onPropertyWritten(const PropertyBase& written) override;
     void afterPropertyWritten(const PropertyBase& written) override;
 };

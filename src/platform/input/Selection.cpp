@@ -88,11 +88,6 @@ void Selection::addParentGroup(const std::string& name, const Ref<GuiObject>& pa
     replaceGroup({.name = name, .parent = parent});
 }
 
-void Selection::removeGroup(const std::string& name)
-{
-    std::erase_if(groups, [&](const Group& group) { return group.name == name; });
-}
-
 void Selection::replaceGroup(Group group)
 {
     const auto isGone = [](const std::weak_ptr<GuiObject>& weak) {

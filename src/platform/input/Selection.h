@@ -21,7 +21,6 @@ public:
     // Navigation does not leave a group. A name that is used again replaces its group.
     void addGroup(const std::string& name, const std::vector<Ref<GuiObject>>& members);
     void addParentGroup(const std::string& name, const Ref<GuiObject>& parent);
-    void removeGroup(const std::string& name);
 
     // Goes to the neighbour in that direction, else to the nearest selectable object, and scrolls it into view.
     void move(Direction direction);

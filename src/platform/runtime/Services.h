@@ -32,10 +32,12 @@ public:
     {
         if (auto* service = find<Interface>())
             return *service;
-        throw Error(std::string("The engine provides no ") + typeid(Interface).name());
+        raiseMissing(typeid(Interface));
     }
 
 private:
+    [[noreturn]] static void raiseMissing(const std::type_info& service);
+
     std::map<std::type_index, void*> provided;
 };
 

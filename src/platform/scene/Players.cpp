@@ -27,15 +27,6 @@ Ref<Player> Players::withUserId(std::int64_t userId) const
     return nullptr;
 }
 
-Ref<Player> Players::withCharacter(const Ref<Object>& character) const
-{
-    for (const auto& player : all()) {
-        if (character && player->Character == character)
-            return player;
-    }
-    return nullptr;
-}
-
 void Players::add(const Ref<Player>& player)
 {
     player->Parent = shared_from_this();

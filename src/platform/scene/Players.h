@@ -58,9 +58,8 @@ public:
     std::vector<Ref<Player>> all() const;
     bool contains(const Ref<Player>& player) const { return player && player->Parent.operator->() == this; }
 
-    // Each gives null when there is no such player.
+    // Null when there is no such player.
     Ref<Player> withUserId(std::int64_t userId) const;
-    Ref<Player> withCharacter(const Ref<Object>& character) const;
 
     // For the engine. A player who has left stays readable.
     void add(const Ref<Player>& player);
