@@ -252,7 +252,8 @@ SetPanel QmrGui::CreateSetPanel(const Value& userIdsForSets, const Value& object
         if (const Function* onClosed = dialogClosed.function())
             (*onClosed)({});
     }));
-    browser.guarded (&SetBrowser::open)(userIds, showAdminCategories);
+    const auto open = browser.guarded(&SetBrowser::open);
+    open(userIds, showAdminCategories);
 
     const auto setVisibility = browser.guarded([&panel = *panel](bool isVisible) { panel.Visible = isVisible; });
     const auto getVisibility = [root = std::weak_ptr(gui)] {

@@ -210,8 +210,8 @@ void Ghost::startScripts() const
             script->Disabled = false;
     }
     for (const auto& script : DisabledScripts) {
-        if (!script->isDescendantOf(
-                *CurrentParts)) // removed, or gone with an enclosing script whose copy holds its own
+        // Removed, or gone with an enclosing script whose copy holds its own.
+        if (!script->isDescendantOf(*CurrentParts))
             continue;
         const auto parent = script->Parent.get();
         script->Parent = nullptr;
