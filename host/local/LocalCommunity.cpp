@@ -89,10 +89,12 @@ void LocalCommunity::serveFollows()
         List details;
         for (const Value& other : *others.list()) {
             const std::int64_t otherId = other.integer().value_or(0);
-            details.emplace_back(Record{{"UserId1", *userId},
-                                        {"UserId2", otherId},
-                                        {"User1FollowsUser2", follows.contains({*userId, otherId})},
-                                        {"User2FollowsUser1", follows.contains({otherId, *userId})}});
+            Record detail; // field by field, since a braced list would be copied for each pair of players
+            detail.emplace("UserId1", *userId);
+            detail.emplace("UserId2", otherId);
+            detail.emplace("User1FollowsUser2", follows.contains({*userId, otherId}));
+            detail.emplace("User2FollowsUser1", follows.contains({otherId, *userId}));
+            details.emplace_back(std::move(detail));
         }
         return Record{{"FollowingDetails", std::move(details)}};
     });

@@ -144,9 +144,9 @@ void LocalGame::close()
 
 LocalClient* LocalGame::clientOf(const Ref<Player>& player) const
 {
-    for (LocalClient* local : clients()) {
-        if (local->client.localPlayer == player)
-            return local;
+    for (const auto& local : connected) {
+        if (local->client.localPlayer == player && world->players->contains(player))
+            return local.get();
     }
     return nullptr;
 }

@@ -1,23 +1,12 @@
 #include "ServerCoreScripts/ServerSocialScript.h"
 
+#include "ServerCoreScripts/Relationships.h"
 #include "common/FollowClaim.h"
-#include "common/FollowRelationship.h"
 #include "platform/services/Editor.h"
 #include "platform/tree/Remotes.h"
 
 namespace quelmar {
 namespace {
-
-// By the other user's id.
-using Relationships = std::map<std::int64_t, FollowRelationship>;
-
-Value toValue(const Relationships& relationships)
-{
-    Record table;
-    for (const auto& [otherId, relationship] : relationships)
-        table[std::to_string(otherId)] = relationship.toValue();
-    return table;
-}
 
 class FollowRelay {
 public:
@@ -42,7 +31,7 @@ private:
     void takeDetails(const Ref<Player>& joiner, const List& details);
     void relay(Ref<Player> sender, const List& arguments);
     FollowRelationship* recordOf(std::int64_t ownerId, std::int64_t otherId);
-    void tell(const Ref<Player>& owner, const Relationships& relationships);
+    void tell(const Ref<Player>& owner, const Value& table);
 
     Server& server;
     WebApi& web = server.services.get<WebApi>();
@@ -57,7 +46,7 @@ FollowRelay::FollowRelay(Server& server) : server(server)
 {
     getRelationships->serve([this](const Ref<Player>& caller, const List&) {
         const auto owner = PlayerToRelationshipMap.find(caller->UserId);
-        return owner == PlayerToRelationshipMap.end() ? Value(Record()) : toValue(owner->second.relationships);
+        return owner == PlayerToRelationshipMap.end() ? Value(Record()) : owner->second.relationships.toValue();
     });
     newFollower->ServerEvent.connect(this, &FollowRelay::relay);
     players.PlayerAdded.connect(this, &FollowRelay::welcome);
@@ -106,22 +95,22 @@ void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
             continue;
         const FollowRelationship relationship{.IsFollower = detail["User2FollowsUser1"].isTrue(),
                                               .IsFollowing = detail["User1FollowsUser2"].isTrue()};
-        own[*otherId] = relationship;
+        own.set(*otherId, relationship);
         if (const auto other = PlayerToRelationshipMap.find(*otherId); other != PlayerToRelationshipMap.end()) {
-            other->second.relationships[userId] = relationship.mirrored();
-            tell(other->second.player, {{userId, relationship.mirrored()}});
+            other->second.relationships.set(userId, relationship.mirrored());
+            tell(other->second.player, Relationships::delta(userId, relationship.mirrored()));
         }
     }
 
     // Whoever joined later and was answered sooner is missing from the details, but knows of this user.
-    for (const auto& [otherId, other] : PlayerToRelationshipMap) {
-        if (own.contains(otherId))
+    for (auto& [otherId, other] : PlayerToRelationshipMap) {
+        if (own.find(otherId))
             continue;
-        if (const auto theirs = other.relationships.find(userId); theirs != other.relationships.end())
-            own.emplace(otherId, theirs->second.mirrored());
+        if (const FollowRelationship* theirs = other.relationships.find(userId))
+            own.set(otherId, theirs->mirrored());
     }
 
-    tell(joiner, own);
+    tell(joiner, own.toValue());
     PlayerToRelationshipMap[userId] = {joiner, std::move(own)};
 }
 
@@ -135,28 +124,25 @@ void FollowRelay::relay(Ref<Player> sender, const List& arguments)
     const std::int64_t targetId = claim->target->UserId;
     if (FollowRelationship* record = recordOf(senderId, targetId)) {
         record->IsFollowing = claim->follows;
-        tell(sender, {{targetId, *record}});
+        tell(sender, Relationships::delta(targetId, *record));
         if (claim->follows)
             newFollower->fireClient(server, claim->target, {sender});
     }
     if (FollowRelationship* record = recordOf(targetId, senderId)) {
         record->IsFollower = claim->follows;
-        tell(claim->target, {{senderId, *record}});
+        tell(claim->target, Relationships::delta(senderId, *record));
     }
 }
 
 FollowRelationship* FollowRelay::recordOf(std::int64_t ownerId, std::int64_t otherId)
 {
     const auto owner = PlayerToRelationshipMap.find(ownerId);
-    if (owner == PlayerToRelationshipMap.end())
-        return nullptr;
-    const auto record = owner->second.relationships.find(otherId);
-    return record == owner->second.relationships.end() ? nullptr : &record->second;
+    return owner == PlayerToRelationshipMap.end() ? nullptr : owner->second.relationships.find(otherId);
 }
 
-void FollowRelay::tell(const Ref<Player>& owner, const Relationships& relationships)
+void FollowRelay::tell(const Ref<Player>& owner, const Value& table)
 {
-    relationshipChanged->fireClient(server, owner, {toValue(relationships)});
+    relationshipChanged->fireClient(server, owner, {table});
 }
 
 } // namespace

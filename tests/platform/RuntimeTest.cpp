@@ -189,7 +189,7 @@ TEST(Remotes, ArriveOnALaterFrameWithTheSenderAndOnlyAtTheReceiver)
 
 TEST(Json, RoundTripsAndRefusesBadText)
 {
-    const std::string text = R"({"id":9007199254740993,"list":[true,null,1.5,"é"]})";
+    const std::string text = R"({"a\"b":[{},[],{"c":"\\\n,"}],"id":9007199254740993,"list":[true,null,-2,1.5,"é"]})";
     EXPECT_EQ(encodeJson(decodeJson(text)), text);
     EXPECT_EQ(encodeJson("\xFF"), "\"\xEF\xBF\xBD\"");
     for (const std::string& bad : {std::string("{"), std::string("1 2"), std::string("1e999"),

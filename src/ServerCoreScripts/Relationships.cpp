@@ -1,0 +1,47 @@
+#include "ServerCoreScripts/Relationships.h"
+
+#include <algorithm>
+
+namespace quelmar {
+namespace {
+
+const Value& sharedRecord(FollowRelationship relationship)
+{
+    static const Value RECORDS[2][2]{
+        {FollowRelationship{false, false}.toValue(), FollowRelationship{false, true}.toValue()},
+        {FollowRelationship{true, false}.toValue(), FollowRelationship{true, true}.toValue()},
+    };
+    return RECORDS[relationship.IsFollower][relationship.IsFollowing];
+}
+
+} // namespace
+
+FollowRelationship* Relationships::find(std::int64_t otherId)
+{
+    const auto place = std::ranges::lower_bound(entries, otherId, {}, &Entry::otherId);
+    return place != entries.end() && place->otherId == otherId ? &place->relationship : nullptr;
+}
+
+void Relationships::set(std::int64_t otherId, FollowRelationship relationship)
+{
+    const auto place = std::ranges::lower_bound(entries, otherId, {}, &Entry::otherId);
+    if (place != entries.end() && place->otherId == otherId)
+        place->relationship = relationship;
+    else
+        entries.insert(place, {otherId, relationship});
+}
+
+Value Relationships::toValue() const
+{
+    Record table;
+    for (const auto& [otherId, relationship] : entries)
+        table.emplace_hint(table.end(), std::to_string(otherId), sharedRecord(relationship));
+    return table;
+}
+
+Value Relationships::delta(std::int64_t otherId, FollowRelationship relationship)
+{
+    return Record{{std::to_string(otherId), sharedRecord(relationship)}};
+}
+
+} // namespace quelmar
