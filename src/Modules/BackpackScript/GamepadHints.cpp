@@ -14,6 +14,7 @@ struct Look {
 constexpr Look NEAR_LOOK{60, 60, 70, 24, ".png"};
 constexpr Look TEN_FOOT_LOOK{95, 90, 100, 36, "@2x.png"};
 constexpr double BOTTOM_MARGIN = 5;
+constexpr double SMALLEST_GAP = 15; // a text must stand nearer to its own button than to the next
 
 struct Hint {
     const char* image;
@@ -66,8 +67,9 @@ Ref<Frame> makeGamepadHints(const Screen& screen, const Frames& frames)
         needed += widthOf(hint);
 
     // A phone's hotbar is narrower than the hints.
-    const double width = std::max(frames.layout.hotbarSize().X, needed);
-    const double gap = (width - needed) / (HINTS.size() - 1);
+    constexpr double GAP_COUNT = HINTS.size() - 1;
+    const double width = std::max(frames.layout.hotbarSize().X, needed + GAP_COUNT * SMALLEST_GAP);
+    const double gap = (width - needed) / GAP_COUNT;
     auto row = Create<Frame>({
         prop::Name = "GamepadHintsFrame",
         prop::Position = {Dim{0.5, -width / 2}, frames.inventory->Position->Y + Dim{0, -look.height}},
