@@ -56,7 +56,7 @@ Ref<Frame> makeFrame()
 
 int CheckTerms(const SearchTerms& terms, const CarriedTool& tool)
 {
-    return terms.score(tool.Name) + terms.score(tipOf(tool));
+    return terms.score(tool.Name.get()) + terms.score(tipOf(tool));
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void Search::focusLost(bool byEnter)
 // The best score first; equal scores keep the order of their slots.
 void Search::run()
 {
-    const SearchTerms terms(box->Text);
+    const SearchTerms terms(box->Text.get());
     std::multimap<int, Ref<Slot>, std::greater<>> ranking;
     for (const auto& slot : slots.inventory()) {
         if (const int score = CheckTerms(terms, *slot->tool()); score > 0)

@@ -6,19 +6,19 @@
 
 namespace quelmar::backpack {
 
-SearchTerms::SearchTerms(std::string query)
+SearchTerms::SearchTerms(std::string_view query)
 {
     std::istringstream stream(lowerCase(query));
     for (std::string word; stream >> word;)
         words.insert(word);
 }
 
-int SearchTerms::score(std::string text) const
+int SearchTerms::score(std::string_view text) const
 {
-    text = lowerCase(text);
+    const std::string lower = lowerCase(text);
     int hits = 0;
     for (const std::string& word : words) {
-        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        for (auto at = lower.find(word); at != std::string::npos; at = lower.find(word, at + word.size()))
             ++hits;
     }
     return hits;
