@@ -220,6 +220,18 @@ TEST_F(SliderTest, GoesToTheNearestStepAndStopsFollowingAtTheRelease)
     EXPECT_EQ(play.get("Slider")->bounds().center().X, 300);
 }
 
+TEST_F(SliderTest, ADragEndsWhenTheSliderLeavesItsScreen)
+{
+    const auto slider = script([&] { return gui.CreateSlider(5, {}, {0, 100, 0, 100}); });
+    slider.sliderGui->Parent = screen;
+    play.press("Slider");
+    slider.sliderGui->Parent = nullptr;
+    slider.sliderGui->Parent = screen;
+    play.move({900, 400});
+    EXPECT_EQ(slider.SliderPosition->Value, 0);
+    EXPECT_FALSE(play.isOnScreen("AreaSoak"));
+}
+
 TEST_F(SliderTest, CorrectsAStepOutOfRange)
 {
     for (const auto& [steps, written, kept, fill] :

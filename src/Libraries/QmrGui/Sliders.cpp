@@ -29,6 +29,11 @@ public:
           areaSoak(frame, {prop::Active = false, prop::ZIndex = pieces.knob->ZIndex + 1})
     {
         areaSoak.follow(frame);
+        // Out of its screen root the catcher hears no release, so a drag must not outlast the move.
+        frame.AncestryChanged.connect(guarded([this] {
+            if (!areaSoak->Parent)
+                cancelSlide();
+        }));
         sliderPosition->Changed.connect(guarded(&SteppedSlider::showStep));
         for (const auto& piece : {pieces.bar, pieces.fill, pieces.fillCap}) {
             if (piece)
