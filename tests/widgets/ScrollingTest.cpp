@@ -83,6 +83,18 @@ TEST_F(TrueScrollTest, DraggingTheThumbSetsTheFlags)
     EXPECT_FALSE(play.find("mouseDrag"));
 }
 
+TEST_F(TrueScrollTest, ANearlyFullThumbShowsTheBottomAndStaysWhileTheReachDoesNot)
+{
+    play.press("ScrollBar");
+    play.move({50, 169 + 99.4}); // the thumb at 0.994 of its travel
+    EXPECT_EQ(scrolled(), 238);
+    content->Size = {0, 150, 0, 476};
+    play.step();
+    play.step();
+    EXPECT_NEAR(play.get("ScrollBar")->Position->Y.Scale, 0.497, 1e-9);
+    play.release({50, 300});
+}
+
 TEST_F(TrueScrollTest, TheArrowsAndTheGripAreDrawn)
 {
     const auto isLine = [](const auto& item) { return item.rect.size().Y == 1; };

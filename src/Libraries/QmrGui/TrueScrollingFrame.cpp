@@ -29,6 +29,8 @@ private:
         double bottom;
 
         double height() const { return bottom - top; }
+
+        friend bool operator==(const Span&, const Span&) = default;
     };
 
     void watch(const Ref<Object>& descendant);
@@ -37,6 +39,7 @@ private:
     void measure();
     void measureBelow(const GuiNode& holder, double frameTop);
     void remeasure();
+    void sizeThumb();
     void moveContent();
 
     void putThumb(double pointerY, double grip);
@@ -67,8 +70,10 @@ FreeScroller::FreeScroller(Frame& frame, Tasks& tasks)
     frame.DescendantAdded.connect(guarded(&FreeScroller::watch));
     frame.DescendantRemoving.connect(guarded(&FreeScroller::forget));
     frame.AbsoluteSize.onChange(guarded([this] {
-        if (content)
-            remeasure();
+        if (content) {
+            measure();
+            sizeThumb();
+        }
     }));
 }
 
@@ -112,9 +117,17 @@ void FreeScroller::measureBelow(const GuiNode& holder, double frameTop)
     }
 }
 
+// The thumb is sized anew only when the content's reach has changed.
 void FreeScroller::remeasure()
 {
+    const auto before = content;
     measure();
+    if (content != before)
+        sizeThumb();
+}
+
+void FreeScroller::sizeThumb()
+{
     if (!content)
         return;
     const double height = content->height();
