@@ -77,6 +77,10 @@ TEST_F(KitTest, ASliderClampsAndFiresOnlyForAChange)
     EXPECT_FALSE(play.isOnScreen("Slider/LeftButton"));
     EXPECT_THAT(play.image("Step1"), EndsWith("/SelectedBarLeft.png"));
     EXPECT_THROW(kit.CreateNewSlider({0, 0}), Error);
+
+    // A lower minimum gives the left arrow back, since the value can now step down.
+    slider.SetMinStep(0);
+    EXPECT_TRUE(play.isOnScreen("Slider/LeftButton"));
 }
 
 TEST_F(KitTest, ASliderIsDraggedUntilTheReleaseAndIgnoresTheGaps)
@@ -88,6 +92,19 @@ TEST_F(KitTest, ASliderIsDraggedUntilTheReleaseAndIgnoresTheGaps)
     play.release({0, 600});
     play.move("Step9");
     EXPECT_THAT(fired, ElementsAre(2, 7, 0));
+}
+
+TEST_F(KitTest, ASliderMadeNonInteractableInMidDragIgnoresTheMoves)
+{
+    auto& slider = addRow("Volume", Slider::Options{10, 5});
+    record(slider.ValueChanged);
+    play.press("Step2");
+    slider.SetInteractable(false);
+    play.move("Step7");
+    slider.SetInteractable(true);
+    play.move("Step4");
+    play.release("Step4");
+    EXPECT_THAT(fired, ElementsAre(2, 4));
 }
 
 TEST_F(KitTest, ASliderRepeatsAHeldDirectionAndForgetsItWithTheSelection)

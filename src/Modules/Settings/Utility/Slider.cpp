@@ -35,7 +35,7 @@ Slider::Slider(Utility& kit, const Options& options)
     onPress(*rightButton, [this] { stepBy(1); });
     onPress(*frame, [this] { beginDrag(value); });
     kit.client.input.Changed.connect([this](const Input& input, bool) {
-        if (dragging && input.isPointing())
+        if (dragging && interactable && attached && input.isPointing())
             dragTo(input.position.X);
     });
     kit.client.input.Ended.connect([this](const Input& input, bool) {
