@@ -5,10 +5,24 @@
 namespace quelmar::host::gallery {
 namespace {
 
+constexpr double ACTION_PITCH = 108;  // a button and the gap after it
+constexpr double ACTIONS_HEIGHT = 40; // the row of buttons and the gap below it
+
 // A row of buttons along the top of the card, filled from the left.
 void addAction(const Ref<Frame>& card, const std::string& name, const Job& onClick)
 {
-    action(name, onClick, {prop::Position = {0, 108 * card->children<TextButton>().size(), 0, 0}, prop::Parent = card});
+    const auto count = static_cast<double>(card->children<TextButton>().size());
+    action(name, onClick, {prop::Position = {0, ACTION_PITCH * count, 0, 0}, prop::Parent = card});
+}
+
+// Turns the row into a column at the card's left edge, and gives what is beside it the card's whole height.
+void standActionsBeside(const Ref<Frame>& card, const Ref<GuiObject>& beside)
+{
+    for (double top = 0; const auto& button : card->children<TextButton>()) {
+        button->Position = {0, 0, 0, top};
+        top += ACTIONS_HEIGHT;
+    }
+    Set(beside, {prop::Position = {0, ACTION_PITCH, 0, 0}, prop::Size = {1, -ACTION_PITCH, 1, 0}});
 }
 
 std::string joined(const List& values)
@@ -46,6 +60,12 @@ void openDialog(const Page& page, const Ref<Frame>& card, const DialogSample& sa
     // Half of the card is too narrow on a small screen.
     Set(dialog, {prop::Position = Dim2({0.5, -240}, dialog->Position->Y), prop::Size = Dim2({0, 480}, dialog->Size->Y),
                  prop::Parent = card});
+    // The plain dialog's title takes a share of its height; half of a short card leaves it too little for its font.
+    constexpr double ROOMY_PLAIN_DIALOG = 240;
+    if (dialog->Size->Y.Scale > 0 && dialog->AbsoluteSize->Y < ROOMY_PLAIN_DIALOG) {
+        dialog->Position = Dim2(dialog->Position->X, {0, ACTIONS_HEIGHT});
+        dialog->Size = Dim2(dialog->Size->X, {1, -ACTIONS_HEIGHT});
+    }
 }
 
 void fillWindow(const Page& page, const widgets::PluginFrame& window, const std::string& word, int rows)
@@ -96,11 +116,16 @@ void showTutorial(const Page& page)
     };
     for (const auto& each : pages)
         page.gui.AddTutorialPage(tutorial.frame, each);
-    Set(tutorial.frame, {prop::Position = {0, 0, 0, 36}, prop::Size = {1, 0, 1, -36}, prop::Parent = card});
+    Set(tutorial.frame,
+        {prop::Position = {0, 0, 0, ACTIONS_HEIGHT}, prop::Size = {1, 0, 1, -ACTIONS_HEIGHT}, prop::Parent = card});
 
     addAction(card, "Show", [show = tutorial.showTutorial] { show(); });
     addAction(card, "Force", [show = tutorial.showTutorial] { show(true); });
     addAction(card, "Last page", [gotoPage = tutorial.gotoPage] { gotoPage(3); });
+    // A page is at least 200 px square, and an image page 50 px more.
+    constexpr double TALLEST_SMALL_PAGE = 250;
+    if (tutorial.frame->AbsoluteSize->Y < TALLEST_SMALL_PAGE)
+        standActionsBeside(card, tutorial.frame);
     tutorial.showTutorial();
 }
 
