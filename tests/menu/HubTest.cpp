@@ -89,6 +89,32 @@ TEST(Menu, EscapeOpensItAndClosesItFromAnyTab)
     EXPECT_FALSE(play.get("SettingsShield/SettingsShield")->Visible);
 }
 
+// Each page lies as many page widths from the one shown as their tabs are apart; a page never shown lies nowhere.
+TEST(Menu, ParksEachPageBesideTheOneShown)
+{
+    MenuPlay play;
+    const auto places = [&] {
+        std::string lying;
+        for (const auto& each : play.get("PageView")->children<GuiObject>()) {
+            lying += each->Name.get() + " " + std::to_string(static_cast<int>(each->Position->X.Scale)) +
+                     (each->Visible ? " shown, " : ", ");
+        }
+        return lying;
+    };
+    play.open();
+    const std::pair<std::function<void()>, const char*> steps[]{
+        {[&] { play.click("HubBar/HelpTab"); }, "Page -2, Help 0 shown, "},
+        {[&] { play.click("HubBar/ReportAbuseTab"); }, "Page -1, Help 1, ReportAbusePage 0 shown, "},
+        {[&] { play.key(Key::L); }, "Page 1, Help 3, ReportAbusePage 2, LeaveGamePage 0 shown, "},
+        {[&] { play.key(Key::Escape); }, "Page -1, Help 1, ReportAbusePage 0 shown, LeaveGamePage -2, "},
+    };
+    for (const auto& [step, lying] : steps) {
+        step();
+        play.wait(MenuPlay::PAGE_TIME);
+        EXPECT_EQ(places(), lying);
+    }
+}
+
 TEST(Menu, PlacingTheShieldAtOnceGivesUpItsSlide)
 {
     MenuPlay play;
