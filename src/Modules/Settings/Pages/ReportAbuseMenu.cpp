@@ -150,7 +150,7 @@ void ReportAbusePage::UpdatePlayerDropDown()
 }
 
 // Wherever the player stands in the list by now; nobody when they are not in it.
-void ReportAbusePage::choosePlayer(const Ref<Player>& player)
+void ReportAbusePage::choosePlayer(Ref<Player> player)
 {
     if (const auto listed = std::ranges::find(listedPlayers, player); listed != listedPlayers.end()) {
         WhichPlayerMode->SetSelectionIndex(static_cast<int>(listed - listedPlayers.begin()) + 1);

@@ -25,7 +25,7 @@ private:
 
     void onDisplayed();
     void UpdatePlayerDropDown();
-    void choosePlayer(const Ref<Player>& player);
+    void choosePlayer(Ref<Player> player); // a copy: choosing fires what rewrites the choice
     void clearChoices();
     void updateSubmitButton();
     void submit();
