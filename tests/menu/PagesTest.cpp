@@ -297,6 +297,15 @@ TEST(ReportPage, NamesThePlayerWhoWasChosenHoweverTheListChanges)
 
     play.run([&] { play.hub.ToggleVisibility(); });
     EXPECT_FALSE(play.isOnScreen("AlertViewText")) << "the thanks go with the menu";
+
+    play.open();
+    play.run([&] { play.hub.ReportPlayer(dan); });
+    play.wait(MenuPlay::PAGE_TIME);
+    EXPECT_EQ(play.page(), "Page") << "an open menu stays where it is";
+    play.openTab("ReportAbuseTab");
+    EXPECT_EQ(play.entry("Game or Player?"), "Player");
+    EXPECT_EQ(play.picked("Which Player?"), "Dan");
+    play.key(Key::Escape);
     play.open();
     EXPECT_TRUE(play.isOnScreen("HubBar") && play.isOnScreen("VolumeFrame"));
 }
