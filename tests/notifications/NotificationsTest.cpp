@@ -79,6 +79,23 @@ TEST_F(Toasts, EnterOneByOneAndWaitForAPlace)
     EXPECT_EQ(get("NotificationFrame")->childCount(), 1);
 }
 
+// A game's toast starts level with a plain slot whatever its buttons; a friend request level with its tall slot.
+TEST_F(Toasts, WaitForTheirTurnBesideTheArea)
+{
+    send("first");
+    send("game", {{"Button1", "Yes"}, {"Button2", "No"}});
+    community.requestFriendship(game.join("Bob", 11), player);
+    step();
+    const auto startOf = [&](const std::string& title) {
+        for (const auto& toast : get("NotificationFrame")->children<Frame>())
+            if (toast->findChild<TextLabel>("NotificationTitle")->Text.get() == title)
+                return toast->Position.get();
+        return Dim2();
+    };
+    EXPECT_EQ(startOf("game"), (Dim2{1, 4, 1, -68}));
+    EXPECT_EQ(startOf("Bob"), (Dim2{1, 4, 1, -103}));
+}
+
 TEST_F(Toasts, EachButtonAnswersOnceAndAFailingCallbackDoesNoHarm)
 {
     List answers;

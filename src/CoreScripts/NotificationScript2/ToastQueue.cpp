@@ -29,7 +29,7 @@ void ToastQueue::sendNotifcation(const Toast& toast)
     notification->duration = std::isfinite(toast.duration) ? toast.duration : DEFAULT_NOTIFICATION_DURATION;
     addButton(notification, toast, toast.left, toast.right.text.empty() ? ButtonPlace::Across : ButtonPlace::Left);
     addButton(notification, toast, toast.right, ButtonPlace::Right);
-    if (notification->hasButtons)
+    if (toast.startsBesideTallSlot)
         notification->frame->Position = {1, TOAST_GAP, 1, -TALL_SLOT - TOAST_GAP};
 
     OverflowQueue.push_back(notification);

@@ -25,6 +25,9 @@ struct Toast {
 
     // Off: the buttons still answer while the toast slides out.
     bool answersOnlyWhileActive = false;
+
+    // On: it waits beside the area level with the tall slot that it will take, not with a plain one.
+    bool startsBesideTallSlot = false;
 };
 
 class ToastQueue {

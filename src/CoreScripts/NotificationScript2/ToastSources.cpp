@@ -134,6 +134,7 @@ void ToastSources::sendFriendRequestToast(const Ref<Player>& sender)
         .left = {"AcceptButton", "Accept", [&friends, sender] { friends.requestFriendship(sender); }},
         .right = {"DeclineButton", "Decline", decline},
         .answersOnlyWhileActive = true,
+        .startsBesideTallSlot = true,
     });
 }
 
