@@ -133,6 +133,14 @@ TEST(ListOnDevices, ATelevisionStartsClosedAndHasATopRow)
     EXPECT_EQ(topRow->findDescendant<TextLabel>("StatText")->Text, "2");
     EXPECT_THAT(board.image("ScrollList/Ann/MembershipIcon"), testing::HasSubstr("userId=10"));
     EXPECT_THAT(board.image("ScrollList/Guest/MembershipIcon"), testing::HasSubstr("DefaultProfileIcon"));
+
+    // A long list scrolls within the container, below the top row.
+    for (int id = 20; id < 32; ++id)
+        board.game.join("P" + std::to_string(id), id);
+    board.step(2);
+    const auto bottom = [](const Ref<GuiObject>& frame) { return frame->AbsolutePosition->Y + frame->AbsoluteSize->Y; };
+    EXPECT_EQ(bottom(board.scrollList()), bottom(board.get("PlayerListContainer")));
+    EXPECT_GT(board.scrollList()->CanvasSize->Y.Offset, board.scrollList()->AbsoluteSize->Y);
 }
 
 } // namespace

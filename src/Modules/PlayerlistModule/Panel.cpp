@@ -67,11 +67,13 @@ void Panel::setRowsHeight(double height)
     resizePlayerList();
 }
 
-// The scrolling frame keeps its scroll position within the new range by itself.
+// The scrolling frame keeps its scroll position within the new range by itself. On a television the list stands
+// below the top row, and ends with the container all the same, above the hotbar.
 void Panel::resizePlayerList()
 {
+    const double room = std::max(0.0, container->AbsoluteSize->Y - scrollList->Position->Y.Offset);
     scrollList->CanvasSize = {0, 0, 0, rowsHeight};
-    scrollList->Size = {1, 2 * look.rowMargin, 0, std::min(rowsHeight, container->AbsoluteSize->Y)};
+    scrollList->Size = {1, 2 * look.rowMargin, 0, std::min(rowsHeight, room)};
 }
 
 } // namespace quelmar::playerlist
