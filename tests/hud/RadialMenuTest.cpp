@@ -73,6 +73,30 @@ TEST(RadialMenu, ClosingGivesEverythingBackAlsoWhenStartIsPressedMeanwhile)
     EXPECT_THAT(play.client.actions.names(), testing::UnorderedElementsAreArray(bound));
 }
 
+TEST(RadialMenu, TheOpenRingAndItsHintFitEveryScreen)
+{
+    for (const auto& [device, side] : {std::pair{DeviceKind::Desktop, 408.0},
+                                       {DeviceKind::Phone, 408 * 327 / 2 / 274.0},
+                                       {DeviceKind::Tablet, 408.0},
+                                       {DeviceKind::Tv, 408.0}}) {
+        Play play({.device = device, .flags = {"UseInGameTopBar"}});
+        play.key(Key::PadStart);
+        play.wait(0.3);
+        const Rect area{{}, play.client.root->AbsoluteSize};
+        const Rect ring = play.get("GamepadSettingsFrame")->bounds();
+        EXPECT_NEAR(ring.size().X, side, 1e-9);
+        EXPECT_NEAR((ring.center() - area.center()).length(), 0, 1e-9);
+        for (const auto& [part, inRing] : {std::pair{"CloseHint", false},
+                                           {"closeHintText", false},
+                                           {"PlayerList/MouseFrame", true},
+                                           {"Backpack/MouseFrame", true}}) {
+            const Rect bounds = play.get("GamepadSettingsFrame/" + std::string(part))->bounds();
+            EXPECT_EQ(area.intersected(bounds), bounds) << part;
+            EXPECT_EQ(ring.intersected(bounds) == bounds, inRing) << part;
+        }
+    }
+}
+
 TEST(RadialMenu, SwitchesDisableSectorsAndATelevisionNeverHasChat)
 {
     Play play({.device = DeviceKind::Tv});

@@ -8,40 +8,73 @@
 namespace quelmar::radial {
 namespace {
 
-constexpr Dim2 OPEN_SIZE{0, 408, 0, 408};
+constexpr double OPEN_SIDE = 408;
 constexpr Dim2 CLOSED_SIZE{0, 102, 0, 102};
 constexpr Motion GROW{Curve::Back, Ease::Out, 0.18};
 constexpr Motion SHRINK{Curve::Sine, Ease::Out, 0.1};
 constexpr Seconds FADE_TIME = 0.1;
 constexpr double STICK_DEADZONE = 0.8;
 
+// The close hint beyond the ring's lower right corner, and its text beyond the hint.
+constexpr double HINT_GAP = 10;
+constexpr Vec2 HINT_TEXT_SIZE{43, 24};
+
+struct HintLook {
+    double size;
+    int fontSize;
+    const char* image;
+};
+
+constexpr HintLook HINT_LOOK{60, 24, "qmrasset://textures/ui/Settings/Help/BButtonDark.png"};
+constexpr HintLook TEN_FOOT_HINT_LOOK{90, 36, "qmrasset://textures/ui/Settings/Help/BButtonDark@2x.png"};
+
+const HintLook& hintLook(bool isTenFoot)
+{
+    return isTenFoot ? TEN_FOOT_HINT_LOOK : HINT_LOOK;
+}
+
 constexpr Dim2 centered(const Dim2& size)
 {
     return Dim2{0.5, 0, 0.5, 0} - size * 0.5;
 }
 
-Ref<ImageLabel> makeCloseHint(bool isTenFoot)
+// The share of its full size at which the open ring and its hint fit into the area, centred: 1 wherever they fit.
+double fitScale(Vec2 area, const HintLook& hint)
 {
-    const double size = isTenFoot ? 90 : 60;
+    const Vec2 halfExtent{OPEN_SIDE / 2 + HINT_GAP + hint.size + HINT_GAP + HINT_TEXT_SIZE.X,
+                          OPEN_SIDE / 2 + HINT_GAP + hint.size};
+    return std::clamp(std::min(area.X / 2 / halfExtent.X, area.Y / 2 / halfExtent.Y), 0.0, 1.0);
+}
+
+Ref<ImageLabel> makeCloseHint(const HintLook& look)
+{
     return Create<ImageLabel>({
         prop::Name = "CloseHint",
-        prop::Position = {1, 10, 1, 10},
-        prop::Size = {0, size, 0, size},
         prop::BackgroundTransparency = 1,
-        prop::Image =
-            std::string("qmrasset://textures/ui/Settings/Help/BButtonDark") + (isTenFoot ? "@2x.png" : ".png"),
+        prop::Image = look.image,
         Create<TextLabel>({
             prop::Name = "closeHintText",
-            prop::Position = {1, 10, 0.5, -12},
-            prop::Size = {0, 43, 0, 24},
             prop::BackgroundTransparency = 1,
             prop::Text = "Back",
             prop::Font = Font::SansBold,
-            prop::FontSize = isTenFoot ? 36 : 24,
             prop::TextColor = WHITE,
             prop::TextAlignX = AlignX::Left,
         }),
     });
+}
+
+void fitCloseHint(ImageLabel& hint, const HintLook& look, double scale)
+{
+    Set(refOf(hint), {
+                         prop::Position = {1, HINT_GAP * scale, 1, HINT_GAP * scale},
+                         prop::Size = Dim2::pixels(Vec2{look.size, look.size} * scale),
+                     });
+    Set(hint.findChild<TextLabel>("closeHintText"),
+        {
+            prop::Position = {1, HINT_GAP * scale, 0.5, -HINT_TEXT_SIZE.Y / 2 * scale},
+            prop::Size = Dim2::pixels(HINT_TEXT_SIZE * scale),
+            prop::FontSize = scaledFontSize(look.fontSize, scale),
+        });
 }
 
 bool isAvailable(Slot slot, const CoreSwitches& switches, bool isTenFoot)
@@ -68,11 +101,13 @@ RadialMenu::RadialMenu(Client& client)
           prop::BackgroundTransparency = 1,
           prop::BorderWidth = 0,
           prop::Parent = client.root,
-      }))
+      })),
+      closeHint(makeCloseHint(hintLook(isTenFoot)))
 {
     for (const Slot slot : SLOTS)
         addSector(slot);
-    makeCloseHint(isTenFoot)->Parent = frame;
+    fitCloseHint(*closeHint, hintLook(isTenFoot), 1);
+    closeHint->Parent = frame;
     client.selection.addParentGroup(client.newGuid(), frame);
 
     followSwitches();
@@ -93,8 +128,12 @@ void RadialMenu::toggle()
 
 void RadialMenu::open()
 {
-    for (const auto& sector : sectors)
+    const double scale = fitScale(client.root->AbsoluteSize, hintLook(isTenFoot));
+    for (const auto& sector : sectors) {
+        sector->fit(scale);
         sector->icon->Visible = true;
+    }
+    fitCloseHint(*closeHint, hintLook(isTenFoot), scale);
 
     const auto showMouseIcon = [&input = client.input] {
         input.MouseIconOverride = input.LastInputType == InputType::Gamepad1 ? MouseIcon::Hidden : MouseIcon::Shown;
@@ -104,7 +143,8 @@ void RadialMenu::open()
 
     frame->Visible = true;
     fadeSectors(1, 0);
-    frame->tweenSizeAndPosition(OPEN_SIZE, centered(OPEN_SIZE), GROW);
+    const Dim2 openSize = Dim2::pixels(Vec2{OPEN_SIDE, OPEN_SIDE} * scale);
+    frame->tweenSizeAndPosition(openSize, centered(openSize), GROW);
     setSelectedRadialButton(std::nullopt);
     client.gui.MenuIsOpen = true;
     bindActions();

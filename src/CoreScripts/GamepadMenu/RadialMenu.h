@@ -33,6 +33,7 @@ private:
     Client& client;
     const bool isTenFoot;
     const Ref<Frame> frame;
+    const Ref<ImageLabel> closeHint;
     std::vector<std::unique_ptr<Sector>> sectors;
     Connections whileOpen;
 };

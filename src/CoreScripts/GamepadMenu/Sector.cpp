@@ -9,6 +9,7 @@ constexpr double SECTOR_ANGLE = 60;
 constexpr double FIRST_SECTOR_CENTER = 6;
 constexpr double EDGE_REACH = 30; // how far a sector reaches into a disabled neighbour
 constexpr int RING_Z_INDEX = 2;
+constexpr int SMALLEST_FONT_SIZE = 14;
 
 struct Look {
     const char* name;
@@ -54,34 +55,36 @@ Ref<ImageLabel> makePicture(const std::string& name, const std::string& image, i
     return Set(made, body);
 }
 
-Ref<TextLabel> makeLabel(const std::string& text, bool isSmallScreen)
+Ref<TextLabel> makeLabel(const std::string& text)
 {
     return Create<TextLabel>({
         prop::Name = "RadialLabel",
         prop::Visible = false,
-        prop::Position = {0.5, -110, 0.5, -25},
-        prop::Size = {0, 220, 0, isSmallScreen ? 50 : 54},
         prop::BackgroundTransparency = 1,
         prop::ZIndex = RING_Z_INDEX + 1,
         prop::Text = text,
         prop::Font = Font::SansBold,
-        prop::FontSize = isSmallScreen ? 14 : 36,
         prop::TextColor = WHITE,
         makePicture(text + "BackgroundImage", "RadialLabel@2x", RING_Z_INDEX,
                     {prop::Position = {0, 0, 0, 2}, prop::SliceCenter = {{24, 4}, {130, 42}}}),
     });
 }
 
-Ref<ImageButton> makeButton(Client& client, const std::string& name, const Dim2& position, const Dim2& size, int zIndex)
+Ref<ImageButton> makeButton(Client& client, const std::string& name, int zIndex)
 {
     return Create<ImageButton>({
         prop::Name = name,
-        prop::Position = position,
-        prop::Size = size,
+        prop::Size = FULL_SIZE,
         prop::BackgroundTransparency = 1,
         prop::ZIndex = zIndex,
         prop::SelectionImage = client.require<Utility>().noSelectionImage,
     });
+}
+
+// Moves the pixel part only, so that a place keeps the edge it is measured from.
+Dim2 scaled(const Dim2& place, double scale)
+{
+    return {place.X.Scale, place.X.Offset * scale, place.Y.Scale, place.Y.Offset * scale};
 }
 
 } // namespace
@@ -102,18 +105,36 @@ std::optional<Slot> getSelectedObjectFromAngle(double angle, std::span<const Slo
     return nearest;
 }
 
+int scaledFontSize(int size, double scale)
+{
+    return std::max(SMALLEST_FONT_SIZE, static_cast<int>(std::round(std::clamp(size * scale, 0.0, 1.0 * size))));
+}
+
 Sector::Sector(Client& client, Slot slot)
     : slot(slot),
-      icon(makePicture("RadialIcon", lookOf(slot).icon, RING_Z_INDEX + 1,
-                       {prop::Position = lookOf(slot).iconPosition, prop::Size = Dim2::pixels(lookOf(slot).iconSize)})),
-      label(makeLabel(lookOf(slot).text, client.require<Utility>().IsSmallTouchScreen())),
-      hitArea(makeButton(client, "MouseFrame", lookOf(slot).hitPosition, Dim2::pixels(lookOf(slot).hitSize),
-                         RING_Z_INDEX + 1)),
-      button(makeButton(client, lookOf(slot).name, {}, FULL_SIZE, RING_Z_INDEX)),
+      icon(makePicture("RadialIcon", lookOf(slot).icon, RING_Z_INDEX + 1, {})),
+      label(makeLabel(lookOf(slot).text)),
+      hitArea(makeButton(client, "MouseFrame", RING_Z_INDEX + 1)),
+      button(makeButton(client, lookOf(slot).name, RING_Z_INDEX)),
       highlight(
-          makePicture("Selected", lookOf(slot).image + std::string("Selected"), RING_Z_INDEX, {prop::Visible = false}))
+          makePicture("Selected", lookOf(slot).image + std::string("Selected"), RING_Z_INDEX, {prop::Visible = false})),
+      isSmallScreen(client.require<Utility>().IsSmallTouchScreen())
 {
     Set(button, {prop::Image = picture(lookOf(slot).image), highlight, icon, label, hitArea});
+    fit(1);
+}
+
+void Sector::fit(double scale)
+{
+    const Look& look = lookOf(slot);
+    Set(icon, {prop::Position = scaled(look.iconPosition, scale), prop::Size = Dim2::pixels(look.iconSize * scale)});
+    Set(hitArea, {prop::Position = scaled(look.hitPosition, scale), prop::Size = Dim2::pixels(look.hitSize * scale)});
+    const Vec2 labelSize{220, isSmallScreen ? 50 : 54};
+    Set(label, {
+                   prop::Position = {0.5, -labelSize.X / 2 * scale, 0.5, -25 * scale},
+                   prop::Size = Dim2::pixels(labelSize * scale),
+                   prop::FontSize = isSmallScreen ? SMALLEST_FONT_SIZE : scaledFontSize(36, scale),
+               });
 }
 
 void Sector::setButtonEnabled(bool value)

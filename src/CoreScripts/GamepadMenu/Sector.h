@@ -13,6 +13,9 @@ enum class Slot { Settings, PlayerList, Notifications, LeaveGame, Backpack, Chat
 inline constexpr std::array SLOTS{Slot::Settings,  Slot::PlayerList, Slot::Notifications,
                                   Slot::LeaveGame, Slot::Backpack,   Slot::Chat};
 
+// A text size for a menu drawn smaller by the factor, no smaller than what stays readable.
+int scaledFontSize(int size, double scale);
+
 // The enabled slot that the stick points into, else one whose edge is near. Degrees clockwise from straight up.
 std::optional<Slot> getSelectedObjectFromAngle(double angle, std::span<const Slot> enabled);
 
@@ -26,6 +29,9 @@ public:
     bool isSelected() const { return highlight->Visible; }
     void showSelected(bool selected);
 
+    // Lays the sector out for a ring drawn at that share of its full size.
+    void fit(double scale);
+
     const Slot slot;
     const Ref<ImageLabel> icon;
     const Ref<TextLabel> label; // shows in the middle of the ring
@@ -34,6 +40,7 @@ public:
 
 private:
     const Ref<ImageLabel> highlight;
+    const bool isSmallScreen;
     bool enabled = true;
 };
 
