@@ -164,5 +164,32 @@ TEST_F(TouchButtonsTest, SevenPlacesAreGivenOutLowestFirst)
     EXPECT_FALSE(play.isOnScreen("ContextActionButton"));
 }
 
+TEST(TouchButtons, AFullClusterStaysWholeOnEveryTouchScreen)
+{
+    for (const auto& [device, top, size] :
+         {std::tuple{DeviceKind::Phone, 48.0, 65.25}, {DeviceKind::Tablet, 36.0, 90.0}}) {
+        Play play({.device = device, .startsInterface = false});
+        play.client.screen.setInset({.top = top}); // the top bar's
+        auto& actions = play.local.backends.get<host::LocalContextActions>();
+        for (const char* name : {"1", "2", "3", "4", "5", "6", "7"})
+            actions.bind({name, true, Record{}}, [](const Input&) {});
+        play.client.startScript("CoreScripts/ContextActionTouch", play.client.root);
+        play.step();
+
+        const Rect area{{}, play.client.root->AbsoluteSize};
+        const auto buttons = play.get("ContextButtonFrame")->children<ImageButton>();
+        ASSERT_EQ(buttons.size(), 7U);
+        for (const auto& button : buttons) {
+            const Rect bounds = button->bounds();
+            EXPECT_NEAR(bounds.size().X, size, 1e-9);
+            EXPECT_NEAR(bounds.size().Y, size, 1e-9);
+            EXPECT_EQ(area.intersected(bounds), bounds) << testing::PrintToString(button->Position.get());
+            EXPECT_GE(bounds.Min.X, area.Max.X * 0.7);
+            for (const auto& other : buttons) // the buttons are round
+                EXPECT_TRUE(other == button || (bounds.center() - other->bounds().center()).length() >= size - 1e-9);
+        }
+    }
+}
+
 } // namespace
 } // namespace quelmar::test

@@ -13,8 +13,6 @@ void addTouchActions(LocalClient& local)
             if (input.began())
                 client.log.print(client.localPlayer->Name.get() + " waves");
         });
-        client.tasks.wait();                                                // until the interface has made the button
-        actions.Changed.fire(wave.name, "position", Dim2{1, -110, 0, -30}); // its own place sticks out of a phone
     });
 }
 

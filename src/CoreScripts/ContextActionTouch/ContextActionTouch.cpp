@@ -13,6 +13,30 @@ constexpr std::array<Vec2, 7> PLACES{{{123, 70}, {30, 60}, {180, 160}, {85, -25}
 constexpr double SMALL_SCREEN_HEIGHT = 320;
 constexpr double BUTTON_SIZE = 90;
 constexpr double SMALL_BUTTON_SIZE = 70;
+constexpr Vec2 FRAME_CORNER{0.7, 0.5}; // and the frame reaches to the screen's lower right corner
+
+// How the whole cluster is drawn on a screen: the places were laid out for a tablet's frame.
+struct Cluster {
+    double scale = 1;
+    Vec2 shift; // of every place, after scaling
+};
+
+// A screen too small for the cluster gets it smaller as a whole, within the frame's columns and the screen's height,
+// and pulled in from the right and bottom edges, so that no button is cut off or covers another.
+Cluster fitCluster(Vec2 area, double buttonSize)
+{
+    Vec2 low = PLACES.front();
+    Vec2 high = PLACES.front();
+    for (const Vec2& place : PLACES) {
+        low = min(low, place);
+        high = max(high, place);
+    }
+    high = high + Vec2{buttonSize, buttonSize};
+    const Vec2 extent = high - low;
+    const Vec2 frameSize{area.X * (1 - FRAME_CORNER.X), area.Y * (1 - FRAME_CORNER.Y)};
+    const double scale = std::clamp(std::min(frameSize.X / extent.X, area.Y / extent.Y), 0.0, 1.0);
+    return {scale, min({0, 0}, frameSize - high * scale)};
+}
 
 class TouchButtons {
 public:
@@ -135,10 +159,11 @@ TouchButtons::Button TouchButtons::createButton(const Value& info, std::size_t p
         prop::TextWrapped = true,
     });
     const double size = client.screen.size().Y <= SMALL_SCREEN_HEIGHT ? SMALL_BUTTON_SIZE : BUTTON_SIZE;
+    const Cluster cluster = fitCluster(client.root->AbsoluteSize, size);
     const auto object = Create<ImageButton>({
         prop::Name = "ContextActionButton",
-        prop::Position = Dim2::pixels(PLACES.at(place)),
-        prop::Size = {0, size, 0, size},
+        prop::Position = Dim2::pixels(PLACES.at(place) * cluster.scale + cluster.shift),
+        prop::Size = Dim2::pixels(Vec2{size, size} * cluster.scale),
         prop::BackgroundTransparency = 1,
         prop::Image = upImage,
         icon,
@@ -173,8 +198,8 @@ void TouchButtons::createContextActionGui()
     frame = Create<Frame>({
         prop::Name = "ContextButtonFrame",
         prop::Visible = !client.input.Modal,
-        prop::Position = {0.7, 0, 0.5, 0},
-        prop::Size = {0.3, 0, 0.5, 0},
+        prop::Position = {FRAME_CORNER.X, 0, FRAME_CORNER.Y, 0},
+        prop::Size = {1 - FRAME_CORNER.X, 0, 1 - FRAME_CORNER.Y, 0},
         prop::BackgroundTransparency = 1,
     });
     gui = Create<ScreenGui>({prop::Name = "ContextActionGui", frame});
