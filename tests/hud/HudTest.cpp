@@ -1,3 +1,4 @@
+#include "Modules/BackpackScript/BackpackScript.h"
 #include "local/LocalContextActions.h"
 #include "platform/scene/VehicleSeat.h"
 #include "support/Play.h"
@@ -103,6 +104,41 @@ TEST(VehicleHud, ShowsTheSeatsSpeedWhileTheCharacterSitsInIt)
     vitalsOf(play)->Seat = Create<Part>();
     EXPECT_FALSE(play.isOnScreen("VehicleHudFrame"));
     EXPECT_FALSE(play.client.RenderStepped.hasHandlers());
+}
+
+// The place of the first item of the frame's draw list that fills this object or shows this text.
+std::ptrdiff_t drawnAt(Play& play, const GuiObject& object, std::string_view text = "")
+{
+    const Rect rect = object.bounds().moved(play.client.screen.origin());
+    const auto& items = play.client.screen.drawList().items;
+    return std::ranges::find_if(items,
+                                [&](const DrawItem& item) {
+                                    const auto* run = std::get_if<TextRun>(&item.shape);
+                                    return text.empty() ? item.rect == rect && std::holds_alternative<Fill>(item.shape)
+                                                        : run && run->text == text;
+                                }) -
+           items.begin();
+}
+
+TEST(VehicleHud, StandsOnTheHotbarBeneathTheInventory)
+{
+    for (const auto device : {DeviceKind::Desktop, DeviceKind::Tv}) {
+        Play play({.device = device, .flags = {"UseInGameTopBar"}});
+        Create<Tool>({prop::Name = "Sword", prop::Parent = play.player->tools()});
+        vitalsOf(play)->Seat = Create<VehicleSeat>();
+        play.step();
+        ASSERT_TRUE(play.isOnScreen("VehicleHudFrame"));
+        ASSERT_TRUE(play.isOnScreen("Hotbar/1"));
+        // The background reaches a pixel below the frame.
+        EXPECT_LE(play.get("VehicleHudFrame/HudBG")->bounds().Max.Y, play.get("Hotbar/1")->bounds().Min.Y);
+
+        play.require<BackpackScript>().OpenClose();
+        play.step();
+        const auto& items = play.client.screen.drawList().items;
+        const auto inventory = drawnAt(play, *play.get("Inventory"));
+        ASSERT_LT(inventory, std::ssize(items));
+        EXPECT_LT(drawnAt(play, *play.get("SpeedLabel"), "Speed"), inventory);
+    }
 }
 
 class TouchButtonsTest : public testing::Test {

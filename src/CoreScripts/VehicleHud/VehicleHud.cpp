@@ -7,6 +7,7 @@ namespace quelmar {
 namespace {
 
 constexpr double HIGHEST_SHOWN_SPEED = 9999;
+constexpr int Z_INDEX = 0; // beneath the inventory, which opens over the display
 
 struct Layout {
     double BOTTOM_OFFSET;
@@ -17,8 +18,10 @@ struct Layout {
     int fontSize;
 };
 
+// The display stands on the hotbar, which is as high as `BOTTOM_OFFSET`: 70 px, and 110 px on a television, whose
+// larger slots would otherwise reach into the display.
 constexpr Layout NORMAL_LAYOUT{70, {158, 14}, {142, 4}, {-71, -2}, 20, 18};
-constexpr Layout TEN_FOOT_LAYOUT{100, {316, 50}, {284, 24}, {-142, -13}, 50, 48};
+constexpr Layout TEN_FOOT_LAYOUT{110, {316, 50}, {284, 24}, {-142, -13}, 50, 48};
 
 // Between 0 and `limit`; what is no number counts as 0.
 double wholeUpTo(double limit, double value)
@@ -33,6 +36,7 @@ Ref<ImageLabel> makePicture(const std::string& name, const std::string& file, co
         prop::Position = position,
         prop::Size = size,
         prop::BackgroundTransparency = 1,
+        prop::ZIndex = Z_INDEX,
         prop::Image = "qmrasset://textures/ui/Vehicle/" + file,
     });
 }
@@ -44,6 +48,7 @@ Ref<TextLabel> makeLabel(const Layout& layout, const std::string& name, const st
         prop::Position = {0, 2, 0, -layout.labelHeight},
         prop::Size = {1, -4, 0, layout.labelHeight},
         prop::BackgroundTransparency = 1,
+        prop::ZIndex = Z_INDEX,
         prop::Text = text,
         prop::Font = Font::Sans,
         prop::FontSize = layout.fontSize,
@@ -91,6 +96,7 @@ void SpeedDisplay::build()
         prop::Position = barPosition,
         prop::Size = {0, 0, 0, layout.barSize.Y},
         prop::BackgroundTransparency = 1,
+        prop::ZIndex = Z_INDEX,
         prop::Clips = true,
         makePicture("SpeedBarImage", "SpeedBar.png", {}, barSize),
     });
@@ -100,6 +106,7 @@ void SpeedDisplay::build()
         prop::Position = {0.5, -layout.frameSize.X / 2, 1, -layout.BOTTOM_OFFSET - layout.frameSize.Y},
         prop::Size = Dim2::pixels(layout.frameSize),
         prop::BackgroundTransparency = 1,
+        prop::ZIndex = Z_INDEX,
         prop::Parent = client.root,
         makePicture("HudBG", "SpeedBarBKG.png", {0, 0, 0, 1}, FULL_SIZE),
         makePicture("SpeedBG", "SpeedBarEmpty.png", barPosition, barSize),
