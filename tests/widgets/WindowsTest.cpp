@@ -146,6 +146,26 @@ TEST_F(WindowTest, TheMaterialSelectorReportsEachNewMaterialOnce)
         EXPECT_EQ(swatch->BackgroundTransparency == 0, swatch->Name == "Concrete");
 }
 
+// The highlight moves before the event fires, so a material forced from the event is the one that shows.
+TEST_F(WindowTest, TheMaterialSelectorKeepsAMaterialForcedFromItsEvent)
+{
+    const auto selector = script([&] { return gui.CreateTerrainMaterialSelector(); });
+    const Function redirect = [&](const List& arguments) {
+        heard.push_back(joined(arguments));
+        if (arguments.at(0).integer() == 17)
+            selector.forceTerrainMaterialSelection(14);
+        return Value();
+    };
+    selector.TerrainMaterialSelectionChanged->Fired.connect(redirect);
+    selector.frame->Parent = screen;
+    play.step();
+    selector.forceTerrainMaterialSelection(17);
+    for (const auto& swatch : play.get("ScrollingFrame")->children<TextButton>())
+        EXPECT_EQ(swatch->BackgroundTransparency == 0, swatch->Name == "Concrete") << swatch->Name.get();
+    play.click("Water");
+    EXPECT_THAT(heard, ElementsAre("17", "14", "17", "14"));
+}
+
 TEST(WidgetsGame, EveryPageOpensAndClosesWithoutATrace)
 {
     Play play(BARE);
