@@ -14,10 +14,11 @@ protected:
         play.wait(0.3);
     }
 
-    Vec2 pixelOf(const Cell& cell) const
-    {
-        return play.client.camera->project(Terrain::centerOf(cell) - Vec3{0, 2, 0})->pixel;
-    }
+    Vec2 pixelAt(const Vec3& point) const { return play.client.camera->project(point)->pixel; }
+    Vec2 pixelOf(const Cell& cell) const { return pixelAt(Terrain::centerOf(cell) - Vec3{0, 2, 0}); }
+
+    // Takes the tool out of the hotbar, where the tools stand in the order of their handing out.
+    void hold(int slot) { play.click(play.get<GuiObject>("Backpack/" + std::to_string(slot))); }
 
     void choose(const std::string& setName, std::size_t item)
     {
@@ -61,6 +62,31 @@ TEST_P(BuildGame, DragsALineOfTerrain)
     play.release(pixelOf({2, 0, 2}));
     for (int x = -3; x <= 3; ++x)
         EXPECT_EQ(Terrain::of(*play.world->workspace)->get({x, 0, 2}).material, std::abs(x) <= 2 ? 2 : 0);
+}
+
+TEST_P(BuildGame, TurnsClonesAndDeletesWhatWasStamped)
+{
+    const auto wall = play.world->workspace->findChild("Wall");
+    const auto crate = play.world->workspace->findChild("Crate");
+    const Vec3 wallCenter = centerOf(wall);
+
+    hold(4); // "Rotate"
+    play.click(pixelAt(wallCenter));
+    const Vec3 turned = stamper::getBoundingBoxInWorldCoordinates(wall).size();
+    EXPECT_NEAR(turned.X, 1.4, 1e-6);
+    EXPECT_NEAR(turned.Z, 8, 1e-6);
+    EXPECT_LT((centerOf(wall) - wallCenter).length(), 1e-6);
+
+    hold(3); // "Clone"
+    play.click(pixelAt(centerOf(crate)));
+    play.click(pixelOf({2, 0, 2}));
+    ASSERT_THAT(stamped("Crate"), testing::SizeIs(2));
+    EXPECT_LT((centerOf(stamped("Crate")[1]) - Vec3{10, 2, 10}).length(), 0.02);
+
+    hold(2); // "Delete"
+    play.click(pixelAt(wallCenter));
+    EXPECT_TRUE(wall->isDestroyed());
+    EXPECT_THAT(stamped("Crate"), testing::SizeIs(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, BuildGame, testing::Values(DeviceKind::Desktop, DeviceKind::Tablet));
