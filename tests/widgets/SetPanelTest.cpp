@@ -15,13 +15,14 @@ protected:
         catalogue.publish(userId, name, items);
     }
 
-    // The grid has four columns and three rows.
-    void open(const List& userIds, bool showAdminCategories = false, bool useAssetVersionId = false)
+    // By default the grid has four columns and three rows.
+    void open(const List& userIds, bool showAdminCategories = false, bool useAssetVersionId = false,
+              const Dim2& size = {0, 560, 0, 250})
     {
         if (panel.setGui)
             panel.setGui->destroy();
         panel = script([&] {
-            return gui.CreateSetPanel(userIds, listener(), listener(), Dim2{0, 560, 0, 250}, {}, showAdminCategories,
+            return gui.CreateSetPanel(userIds, listener(), listener(), size, {}, showAdminCategories,
                                       useAssetVersionId);
         });
         panel.setGui->Parent = play.client.screen.playerGui;
@@ -102,6 +103,24 @@ TEST_F(SetPanelTest, OnlyTheLastClickedSetBecomesCurrentAndAFailedOneDoesNot)
     play.click(setButtons()[2]);
     play.wait(0.6);
     EXPECT_EQ(current(), "Quick:Quick1");
+}
+
+// A phone's panel is too short for the heading and too narrow for the names; a desktop's keeps its looks.
+TEST_F(SetPanelTest, KeepsTheSetsBelowTheirHeadingAndTheirNamesWhole)
+{
+    publish(1, "Walls and Floors", 1);
+    publish(1, "High Scalability", 1);
+    for (const auto& [size, isSmall] : {std::pair{Dim2{0, 342, 0, 240}, true}, {Dim2{0, 710, 0, 461}, false}}) {
+        open({1}, false, false, size);
+        const auto heading = play.get<GuiObject>("SetsHeader");
+        const auto list = play.get<GuiObject>("SetsLists");
+        EXPECT_GE(list->AbsolutePosition->Y, heading->bounds().Max.Y);
+        EXPECT_EQ(list->Position.get() == (Dim2{0, 0, 0.06, 0}), !isSmall);
+        for (const auto& button : setButtons()) {
+            EXPECT_LE(button->TextBounds->X, button->AbsoluteSize->X) << button->Text.get();
+            EXPECT_EQ(button->FontSize < 18, isSmall) << button->Text.get();
+        }
+    }
 }
 
 TEST_F(SetPanelTest, PreviewsAndReportsItemsAndCloses)

@@ -70,6 +70,7 @@ SetBrowser::SetBrowser(ScreenGui& gui, const QmrGui& library, Client& client, Fu
       catalogue(client, useAssetVersionId),
       resizing(client.tasks, guarded([this] {
                    view.fitPreview();
+                   view.fitSetList(setButtons);
                    restartGrid();
                }))
 {

@@ -7,6 +7,10 @@ namespace {
 
 constexpr int PANEL_Z = 6;
 constexpr std::size_t SET_ROW_HEIGHT = 18;
+constexpr int SET_NAME_SIZE = 18;
+constexpr int SMALLEST_SET_NAME_SIZE = 9;
+constexpr Dim2 SET_LIST_POSITION{0, 0, 0.06, 0};
+constexpr Dim2 SET_LIST_SIZE{1, -6, 0.94, 0};
 constexpr Color SELECTED_GREEN = Color::rgb(0, 204, 0);
 
 void setZBelow(const Object& holder, int z)
@@ -23,7 +27,7 @@ Ref<TextLabel> heading(const char* name, Body<TextLabel> body)
                body);
 }
 
-Ref<Frame> makeSetColumn(const Ref<Frame>& list)
+Ref<Frame> makeSetColumn(const Ref<Frame>& list, const Ref<TextLabel>& header)
 {
     return clearFrame("Sets", {
                                   prop::Position = {0, 0, 0, 5},
@@ -37,8 +41,8 @@ Ref<Frame> makeSetColumn(const Ref<Frame>& list)
                                       prop::Size = {0, 3, 0.9, 0},
                                   }),
                                   Set(list, {prop::Name = "SetsLists", prop::BackgroundTransparency = 1,
-                                             prop::Position = {0, 0, 0.06, 0}, prop::Size = {1, -6, 0.94, 0}}),
-                                  heading("SetsHeader", {prop::Text = "Sets", prop::Size = {0, 47, 0, 24}}),
+                                             prop::Position = SET_LIST_POSITION, prop::Size = SET_LIST_SIZE}),
+                                  header,
                               });
 }
 
@@ -49,6 +53,8 @@ SetPanelView::SetPanelView(const QmrGui& library, const Client& client)
     const TrueScrollingFrame sets = library.CreateTrueScrollingFrame();
     const TrueScrollingFrame items = library.CreateTrueScrollingFrame();
     setsList = sets.scrollingFrame;
+    setsHeader = heading("SetsHeader", {prop::Text = "Sets", prop::Size = {0, 47, 0, 24}});
+    setColumn = makeSetColumn(setsList, setsHeader);
     itemsFrame = items.scrollingFrame;
     scrollBottom = items.controlFrame->findChild<BoolValue>("ScrollBottom");
 
@@ -74,7 +80,7 @@ SetPanelView::SetPanelView(const QmrGui& library, const Client& client)
                            prop::Size = {0.6, -58, 0.64, 0},
                            prop::ZIndex = PANEL_Z,
                            itemPreview,
-                           makeSetColumn(setsList),
+                           setColumn,
                            cancelButton,
                            Set(itemsFrame, {prop::Name = "ItemsFrame", prop::BackgroundTransparency = 1,
                                             prop::Position = {0.24, 0, 0.085, 0}, prop::Size = {0.54, 0, 0.85, 0}}),
@@ -92,9 +98,28 @@ void SetPanelView::fitPreview() const
     Set(textPanel, {prop::Position = {0, 0, 0, column.X}, prop::Size = {1, 0, 0, column.Y - column.X}});
 }
 
+void SetPanelView::fitSetList(const std::vector<Ref<TextButton>>& setButtons) const
+{
+    const double headingFoot = setsHeader->AbsoluteSize->Y;
+    const bool isCrowded = setColumn->AbsoluteSize->Y * SET_LIST_POSITION.Y.Scale < headingFoot;
+    setsList->Position = isCrowded ? Dim2{0, 0, 0, headingFoot} : SET_LIST_POSITION;
+    setsList->Size = isCrowded ? Dim2{1, -6, 1, -headingFoot} : SET_LIST_SIZE;
+
+    // Long names get smaller letters rather than lose their ends, and the others follow them.
+    const auto isCut = [](const Ref<TextButton>& setButton) {
+        return setButton->TextBounds->X > setButton->AbsoluteSize->X;
+    };
+    for (int size = SET_NAME_SIZE; size >= SMALLEST_SET_NAME_SIZE; --size) {
+        for (const auto& setButton : setButtons)
+            setButton->FontSize = size;
+        if (std::ranges::none_of(setButtons, isCut))
+            return;
+    }
+}
+
 Ref<TextButton> makeSetButton(const BuildingSet& set, std::size_t row)
 {
-    return button("SetButton", Font::Arial, 18,
+    return button("SetButton", Font::Arial, SET_NAME_SIZE,
                   {
                       prop::Text = set.Name,
                       prop::TextAlignX = AlignX::Left,

@@ -14,7 +14,12 @@ struct SetPanelView {
     // Makes the large preview a square as wide as its column, with the item's name below it.
     void fitPreview() const;
 
+    // Keeps the sets below their heading and their names whole, on a panel too small for either.
+    void fitSetList(const std::vector<Ref<TextButton>>& setButtons) const;
+
     Ref<Frame> panel;
+    Ref<Frame> setColumn;
+    Ref<TextLabel> setsHeader;
     Ref<Frame> setsList;
     Ref<Frame> itemsFrame;
     Ref<BoolValue> scrollBottom; // of the items
