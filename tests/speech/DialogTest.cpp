@@ -1,5 +1,6 @@
 #include "platform/scene/Dialog.h"
 
+#include "Modules/BackpackScript/BackpackScript.h"
 #include "Quelmar.h"
 #include "platform/services/SpeechService.h"
 #include "support/Play.h"
@@ -190,6 +191,21 @@ TEST(Dialogs, OfferFourChoicesByNameAndObeyTheGoodbyeSwitch)
     EXPECT_FALSE(controls->Visible);
     talk.dialog->InUse = false;
     EXPECT_TRUE(controls->Visible);
+}
+
+TEST(Dialogs, OnAPhoneTheChoicesEndShortOfTheHotbar)
+{
+    for (const int tools : {1, 3}) {
+        Talk talk({SERVER_FLAG}, DeviceKind::Phone);
+        talk.require<BackpackScript>();
+        for (int tool = 0; tool < tools; ++tool)
+            Create<Tool>({prop::Name = std::to_string(tool), prop::Parent = talk.player->tools()});
+        talk.open();
+        const Rect choices = talk.get("UserDialogArea")->bounds();
+        const Rect firstSlot = talk.get("Backpack/Hotbar/1")->bounds();
+        EXPECT_FALSE(choices.touches(firstSlot)) << tools;
+        EXPECT_EQ(choices.size().X, tools == 1 ? 250 : firstSlot.Min.X - 5 - 10) << tools;
+    }
 }
 
 TEST(Dialogs, TheBillboardFollowsItsDialog)

@@ -18,6 +18,7 @@ constexpr double PROMPT_LEFT = 40;
 constexpr double PROMPT_RIGHT = 32;
 constexpr double MARK_SIZE = 33;
 constexpr double MOST_ROWS = 3;
+constexpr double HOTBAR_CLEARANCE = 5; // between the choices and a hotbar slot beside them
 
 // From the dialog frame's bottom left corner.
 constexpr Vec2 MARGIN{20, 20};
@@ -40,6 +41,20 @@ Ref<Frame> makeDialogFrame(Client& client, const Ref<Object>& container, bool is
     return frame;
 }
 
+// The left edge of the hotbar's leftmost slot on screen that reaches higher than `bottom`.
+std::optional<double> hotbarLeftEdge(const Client& client, double bottom)
+{
+    const auto backpack = client.root->findChild("Backpack");
+    const auto hotbar = backpack ? backpack->findChild("Hotbar") : nullptr;
+    std::optional<double> left;
+    for (const auto& slot : hotbar ? hotbar->children<GuiObject>() : std::vector<Ref<GuiObject>>{}) {
+        const Rect place = slot->bounds();
+        if (slot->isShown() && place.Min.Y < bottom)
+            left = std::min(left.value_or(place.Min.X), place.Min.X);
+    }
+    return left;
+}
+
 } // namespace
 
 ChoiceFrame::ChoiceFrame(Client& client, const Ref<Object>& container)
@@ -48,13 +63,14 @@ ChoiceFrame::ChoiceFrame(Client& client, const Ref<Object>& container)
       metrics(isTenFoot(client)    ? Metrics{36, 500}
               : isSmallTouchScreen ? Metrics{14, 250}
                                    : Metrics{24, 350}),
+      dialogFrame(makeDialogFrame(client, container, isSmallTouchScreen)),
       frame(Create<Frame>({
           prop::Name = "UserDialogArea",
           prop::CoreOnly = true,
           prop::Visible = false,
           prop::Size = {0, metrics.width, 0, FIRST_HEIGHT},
           prop::Skin = Skin::ChatBlue,
-          prop::Parent = makeDialogFrame(client, container, isSmallTouchScreen),
+          prop::Parent = dialogFrame,
       }))
 {
     for (std::size_t index = 0; index < MOST_CHOICES; ++index) {
@@ -70,6 +86,9 @@ void ChoiceFrame::present(std::vector<Ref<DialogChoice>> choices, const std::opt
                           DialogTone tone)
 {
     offered = std::move(choices);
+    const Vec2 margin = isSmallTouchScreen ? SMALL_TOUCH_MARGIN : MARGIN;
+    const double width = widthBesideHotbar(margin);
+    frame->Size = {0, width, 0, frame->Size->Y.Offset}; // the texts wrap at this width
     double height = 0;
     for (std::size_t index = 0; index < MOST_CHOICES; ++index) {
         choiceButtons[index].button->Visible = index < offered.size();
@@ -81,8 +100,7 @@ void ChoiceFrame::present(std::vector<Ref<DialogChoice>> choices, const std::opt
         height += layOut(goodbyeButton, *goodbye, height);
     height += FRAME_PADDING;
 
-    const Vec2 margin = isSmallTouchScreen ? SMALL_TOUCH_MARGIN : MARGIN;
-    frame->Size = {0, metrics.width, 0, height};
+    frame->Size = {0, width, 0, height};
     frame->Position = {0, margin.X, 1, -height - margin.Y};
     frame->Skin = lookOf(tone).skin;
     frame->Visible = true;
@@ -157,6 +175,17 @@ ChoiceFrame::Button ChoiceFrame::makeButton() const
         choice.light(false);
     });
     return choice;
+}
+
+// A phone's hotbar is centred on a screen so narrow that the choices would cover its first slot.
+double ChoiceFrame::widthBesideHotbar(Vec2 margin) const
+{
+    const Rect area = dialogFrame->bounds();
+    const auto hotbarLeft = isSmallTouchScreen ? hotbarLeftEdge(client, area.Max.Y - margin.Y) : std::nullopt;
+    if (!hotbarLeft)
+        return metrics.width;
+    const double room = *hotbarLeft - HOTBAR_CLEARANCE - (area.Min.X + margin.X);
+    return std::clamp(room, metrics.width / 2, metrics.width);
 }
 
 // Returns the button's height.

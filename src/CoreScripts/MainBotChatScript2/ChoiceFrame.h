@@ -37,12 +37,14 @@ private:
     };
 
     Button makeButton() const;
+    double widthBesideHotbar(Vec2 margin) const;
     double layOut(const Button& choice, const std::string& text, double top) const;
     void hideTouchControls();
 
     Client& client;
     const bool isSmallTouchScreen;
     const Metrics metrics;
+    const Ref<Frame> dialogFrame;
     const Ref<Frame> frame;
     std::array<Button, MOST_CHOICES> choiceButtons;
     Button goodbyeButton;
