@@ -121,6 +121,7 @@ TEST(ChatBar, GrowsWithItsTextUnderTheTopBar)
     const auto height = [&] { return play.bar->AbsoluteSize->Y; };
     EXPECT_EQ(height(), 32);
     play.click("ClickToChat");
+    EXPECT_EQ(height(), 40);
     for (const double expected : {40, 58, 76, 76}) {
         play.type(std::string(35, 'a'));
         EXPECT_EQ(height(), expected);
