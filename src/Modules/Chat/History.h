@@ -19,7 +19,6 @@ public:
     void setScrollingEnabled(bool enabled);
 
     // A line that is added while the lines are faded out is hidden.
-    bool ChatsVisible() const { return chatsVisible; }
     void FadeInChats();
     void FadeOutChats();
 
