@@ -48,6 +48,9 @@ TEST(Chat, TheClassicBarHasItsOwnStripOfTheScreen)
     EXPECT_EQ(play.bar->bounds(), (Rect{{0, 700}, {1280, 720}}));
     play.client.switches.set(CoreGuiType::Chat, false);
     EXPECT_EQ(play.client.root->AbsoluteSize->Y, 720);
+
+    const ChatPlay phone(CLASSIC, DeviceKind::Phone); // which types through its own keyboard
+    EXPECT_EQ(phone.client.root->AbsoluteSize->Y, 375);
 }
 
 TEST(Chat, WithoutTypedChatThereIsNoGuiButTheModuleAnswers)
