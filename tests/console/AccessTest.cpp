@@ -73,6 +73,17 @@ TEST(ConsoleRights, GoToOtherManagersOnlyThroughTheWebCheck)
     }
 }
 
+// A guest has no user id, and nor has the creator of a place made by nobody in particular.
+TEST(ConsoleRights, GoToNoGuestOfAPlaceWithoutCreator)
+{
+    Table table(withFlags({NEW_CONSOLE}));
+    table.world->CreatorId = 0;
+    Seat guest(table, "Guest", 0, BARE);
+    openConsole(table, guest);
+    EXPECT_TRUE(guest.isOnScreen("Tab_Local Log"));
+    EXPECT_FALSE(guest.isOnScreen("Tab_Server Log"));
+}
+
 TEST(ConsoleRights, AreCheckedByTheServerItself)
 {
     Table table(withFlags({COMMANDS}));

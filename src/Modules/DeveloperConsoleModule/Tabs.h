@@ -23,7 +23,6 @@ public:
     // Either way the tab is closed afterwards.
     void SetVisible(bool visible);
     void SetOpen(bool open);
-    bool isOpen() const { return Open; }
 
     // Where the scroll bar stood when the tab closed. It is given back after the open callback.
     double SavedScrollbarValue = 1;
