@@ -6,9 +6,41 @@
 namespace quelmar::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+
+// A menu that only notes what the widgets ask of it.
+class NotingHub : public Hub {
+public:
+    bool Active() const override { return active; }
+    void SetActive(bool value) override
+    {
+        active = value;
+        activations.push_back(value);
+        if (page)
+            page->Active = value;
+    }
+    void ScrollToFrame(const Ref<GuiObject>& frame) override { scrolledTo.push_back(frame->Name); }
+    void HideBar() override { bar.emplace_back("hidden"); }
+    void ShowBar() override { bar.emplace_back("shown"); }
+    bool isShieldVisible() const override { return true; }
+    SettingsPage* CurrentPage() const override { return page; }
+    void SwitchToPage(SettingsPage&, bool) override {}
+    bool GetVisibility() const override { return true; }
+    void SetVisibility(bool, bool, SettingsPage*) override {}
+    void PopMenu(bool) override {}
+    void setPagesClipped(bool) override {}
+    void setBottomBarVisible(bool) override {}
+    void ShowShield() override {}
+
+    bool active = true;
+    SettingsPage* page = nullptr;
+    std::vector<bool> activations;
+    std::vector<std::string> scrolledTo;
+    std::vector<std::string> bar;
+};
 
 // One page on screen, without a menu around it.
 class KitTest : public testing::Test {
@@ -33,6 +65,7 @@ protected:
         event.connect([this](int value) { fired.push_back(value); });
     }
 
+    NotingHub hub; // outlives every widget that may hold it
     std::unique_ptr<SettingsPage> page;
     Play play;
     Client& client = play.client;
@@ -43,6 +76,11 @@ protected:
 class TouchKitTest : public KitTest {
 protected:
     TouchKitTest() : KitTest(DeviceKind::Phone) {}
+};
+
+class TenFootKitTest : public KitTest {
+protected:
+    TenFootKitTest() : KitTest(DeviceKind::Tv) {}
 };
 
 TEST_F(KitTest, RowsStackWithTheirSpacingAndTakeTheSelectionUnderThePointer)
@@ -64,6 +102,15 @@ TEST_F(KitTest, RowsStackWithTheirSpacingAndTakeTheSelectionUnderThePointer)
     play.move("VolumeLabel");
     play.move("ModeLabel");
     EXPECT_TRUE(client.selection.is(slider.SliderFrame));
+}
+
+TEST_F(TenFootKitTest, RowsStandFartherApartAndSpeakLarger)
+{
+    addRow("Mode", Selector::Options{{"On"}, 1});
+    addRow("Volume", Slider::Options{10, 5});
+    EXPECT_EQ(play.get("VolumeFrame")->Position, Dim2(0, 0, 0, 90));
+    EXPECT_EQ(play.get<TextLabel>("ModeLabel")->FontSize, 36);
+    EXPECT_EQ(play.get<TextLabel>("ModeFrame/Selection1")->FontSize, 36);
 }
 
 TEST_F(KitTest, ASliderClampsAndFiresOnlyForAChange)
@@ -128,6 +175,42 @@ TEST_F(KitTest, ASliderRepeatsAHeldDirectionAndForgetsItWithTheSelection)
     EXPECT_EQ(slider.GetValue(), 1);
 }
 
+TEST_F(KitTest, ASliderShowsItsEndsAndDarkensWhileSwitchedOff)
+{
+    auto& two = addRow("Two", Slider::Options{2, 1});
+    EXPECT_THAT(play.image("TwoFrame/Step1"), EndsWith("/SelectedBarLeft.png"));
+    EXPECT_THAT(play.image("TwoFrame/Step2"), EndsWith("/BarRight.png"));
+
+    two.SetInteractable(false);
+    EXPECT_THAT(play.image("TwoFrame/Step1"), EndsWith("/BarLeft.png"));
+    EXPECT_EQ(two.GetValue(), 1);
+    two.SetValue(2);
+    EXPECT_THAT(play.image("TwoFrame/Step2"), EndsWith("/SelectedBarRight.png"));
+
+    addRow("One", Slider::Options{1, 0});
+    EXPECT_THAT(play.image("OneFrame/Step1"), EndsWith("/BarLeft.png"));
+    EXPECT_EQ(play.get("OneFrame/Slider")->AbsoluteSize->X, 116 + 35);
+}
+
+TEST_F(KitTest, ASliderRepeatsUntilItsOwnInputEnds)
+{
+    auto& slider = addRow("Volume", Slider::Options{10, 0});
+    page->SelectARow();
+    play.stick({0.9, 0});
+    play.key(Key::L);
+    play.wait(0.45);
+    EXPECT_EQ(slider.GetValue(), 3);
+    play.stick({0.8, 0}); // on the edge of the dead zone, which neither starts nor stops a repeat
+    play.wait(0.25);
+    EXPECT_EQ(slider.GetValue(), 4);
+    play.stick({0, 0});
+
+    play.press("Slider/RightButton");
+    play.release({700, 700});
+    play.wait(0.5);
+    EXPECT_EQ(slider.GetValue(), 5);
+}
+
 TEST_F(KitTest, ASelectorWrapsAndStepsOnceForEachInput)
 {
     auto& selector = addRow("Mode", Selector::Options{{"One", "Two", "Three"}, 1});
@@ -147,6 +230,12 @@ TEST_F(KitTest, ASelectorWrapsAndStepsOnceForEachInput)
     play.click("Selector/RightButton");
     for (const int index : {0, 4, 3})
         selector.SetSelectionIndex(index);
+
+    // The stick that was pushed before is still the same push afterwards.
+    play.stick({0.85, 0});
+    selector.SetInteractable(true);
+    client.selection.select(selector.SelectorFrame);
+    play.stick({0.9, 0});
     EXPECT_THAT(fired, ElementsAre(3));
 }
 
@@ -174,6 +263,49 @@ TEST_F(KitTest, ADropDownIsPickedFromByPointerKeyboardAndGamepad)
         play.key(key);
     EXPECT_THAT(fired, ElementsAre(3, 2, 1));
     EXPECT_EQ(play.text("DropDownFrameTextLabel"), "Red");
+}
+
+TEST_F(KitTest, ADropDownRowFindsItsHubLaterAndTellsItOfEveryClosing)
+{
+    hub.page = page.get();
+    auto& dropDown = addRow("Reason", DropDown::Options{{"Red", "Green", "Blue"}, 2});
+    EXPECT_EQ(dropDown.GetSelectedIndex(), 2);
+    EXPECT_EQ(play.text("DropDownFrameTextLabel"), "Green");
+    page->SetHub(hub);
+
+    play.click(dropDown.DropDownFrame);
+    EXPECT_FALSE(page->Active);
+    play.key(Key::Escape);
+    EXPECT_TRUE(page->Active);
+    EXPECT_THAT(hub.scrolledTo, Contains("ReasonFrame"));
+
+    dropDown.ResetSelectionIndex();
+    EXPECT_FALSE(dropDown.GetSelectedIndex());
+    EXPECT_EQ(play.text("DropDownFrameTextLabel"), "Choose One");
+    dropDown.SetInteractable(false);
+    EXPECT_THAT(hub.activations, ElementsAre(false, true, true, true));
+    EXPECT_EQ(dropDown.DropDownFrame->ZIndex, 1);
+    EXPECT_FALSE(play.get<BoolValue>("DropDownFrameButton/Enabled")->Value);
+    dropDown.SetInteractable(true);
+    EXPECT_EQ(dropDown.DropDownFrame->ZIndex, 2);
+    EXPECT_TRUE(play.get<BoolValue>("DropDownFrameButton/Enabled")->Value);
+}
+
+TEST_F(KitTest, ADropDownKeepsItsIndexWhenAValueOrARebuildNamesNoItem)
+{
+    auto& dropDown = addRow("Reason", DropDown::Options{{"Red", "Green", "Green"}, 2});
+    record(dropDown.IndexChanged);
+    EXPECT_FALSE(dropDown.SetSelectionByValue("Blue"));
+    EXPECT_TRUE(dropDown.SetSelectionByValue("Green"));
+    dropDown.SetSelectionIndex(3);
+    dropDown.SetSelectionIndex(4);
+    dropDown.UpdateDropDownList({"One"});
+    EXPECT_THAT(fired, ElementsAre(3, 3));
+    EXPECT_EQ(dropDown.GetSelectedIndex(), 3);
+    EXPECT_EQ(play.text("DropDownFrameTextLabel"), "Green");
+
+    dropDown.UpdateDropDownList(std::vector<std::string>(14, "Many"));
+    EXPECT_EQ(play.get("DropDownSelectionFrame")->bounds(), (Rect{{440, 36}, {840, 684}}));
 }
 
 TEST_F(KitTest, AnOpenDropDownOwnsTheInputUntilItCloses)
@@ -208,6 +340,10 @@ TEST_F(KitTest, ATextRowDropsItsPromptOnceAndIsFocusedByReturn)
     EXPECT_FALSE(client.selection.selected());
     play.click(box);
     EXPECT_EQ(box->Text, "rude");
+
+    // The pointer gave it the selection, which outlasts the focus.
+    play.click({700, 700});
+    EXPECT_TRUE(client.selection.is(box));
 }
 
 TEST_F(KitTest, TheGamepadPressThatOpensAnAlertDoesNotDismissIt)
@@ -233,10 +369,58 @@ TEST_F(KitTest, AnAlertShrinksToALowScreen)
     EXPECT_FALSE(play.find("AlertViewBacking"));
 }
 
+TEST_F(KitTest, AnAlertOverAPageHidesItAndEachOfItsKeysDismissesItOnce)
+{
+    hub.page = page.get();
+    for (const Key key : {Key::Escape, Key::PadB, Key::PadA}) {
+        int dismissals = 0;
+        play.run([&] { kit.ShowAlert("Thanks", "Ok", &hub, [&] { ++dismissals; }); });
+        play.wait(0.3);
+        EXPECT_FALSE(page->Page->Visible);
+        EXPECT_EQ(play.get("AlertViewBacking")->bounds(), (Rect{{128, 72}, {1152, 422}}));
+        play.key(key);
+        play.key(key);
+        EXPECT_EQ(dismissals, 1);
+        EXPECT_FALSE(play.find("AlertViewBacking"));
+        page->Display(play.get("ControlFrame"), true);
+    }
+    EXPECT_THAT(hub.bar, ElementsAre("hidden", "shown", "hidden", "shown", "hidden", "shown"));
+    EXPECT_THAT(client.actions.names(), IsEmpty());
+
+    play.run([&] { kit.ShowAlert("Again", "Ok", &hub, {}); });
+    hub.Closing.fire();
+    EXPECT_FALSE(play.find("AlertViewBacking"));
+}
+
+TEST_F(KitTest, AStyledButtonAsksTheHubOfItsPageOnlyWhileThatIsActive)
+{
+    StyledButton made;
+    play.run([&] { made = kit.MakeStyledButton("Go", "Go", {0, 100, 0, 50}, {}, page.get()); });
+    made.button->Parent = page->Page;
+    const auto row = Create<Frame>({prop::Name = "GoRow", prop::Parent = page->Page});
+    made.setRowRef(row);
+    const auto isLit = [&] { return play.image("GoButton").ends_with("MenuButtonSelected.png"); };
+
+    play.move("GoButton");
+    EXPECT_TRUE(isLit());
+    play.move({700, 700});
+    page->SetHub(hub);
+    hub.active = false;
+    play.move("GoButton");
+    EXPECT_FALSE(isLit());
+    play.move({700, 700});
+    hub.active = true;
+    play.click("GoButton");
+    EXPECT_TRUE(isLit());
+    EXPECT_THAT(hub.scrolledTo, ElementsAre("GoRow"));
+}
+
 TEST_F(KitTest, AStyledButtonLightsUpAndTellsWhetherAGamepadClickedIt)
 {
     StyledButton made;
-    play.run([&] { made = kit.MakeStyledButton("Go", "Go", {0, 100, 0, 50}, [&](bool pad) { fired.push_back(pad); }); });
+    play.run([&] {
+        made = kit.MakeStyledButton("Go", "Go", {0, 100, 0, 50}, [&](bool pad) { fired.push_back(pad); });
+    });
     made.button->Parent = page->Page;
     play.click("GoButton");
     EXPECT_THAT(play.image("GoButton"), EndsWith("MenuButtonSelected.png"));

@@ -38,9 +38,12 @@ Slider::Slider(Utility& kit, const Options& options)
         if (dragging && interactable && attached && input.isPointing())
             dragTo(input.position.X);
     });
+    // A press ends the held direction wherever it is released, so that one let go beside an arrow cannot repeat on.
     kit.client.input.Ended.connect([this](const Input& input, bool) {
-        heldDirection = 0;
-        dragging = dragging && !input.isPrimaryPress();
+        if (input.isPrimaryPress())
+            dragging = false;
+        if (input.isPrimaryPress() || stepOf(input) != 0 || isLeftStick(input))
+            heldDirection = 0;
     });
 
     value = std::clamp(options.startStep, 0, stepCount);

@@ -28,7 +28,9 @@ Ref<ImageButton> makeArrowButton(const std::string& side, Dim buttonX, Dim arrow
     });
 }
 
-int stepOf(const Input& input)
+} // namespace
+
+int Stepper::stepOf(const Input& input)
 {
     if (input.type != InputType::Keyboard && input.type != InputType::Gamepad1)
         return 0;
@@ -36,8 +38,6 @@ int stepOf(const Input& input)
         return -1;
     return input.key == Key::Right || input.key == Key::PadRight || input.key == Key::D ? 1 : 0;
 }
-
-} // namespace
 
 Stepper::Stepper(Utility& kit, const std::string& frameName)
     : kit(kit),
@@ -97,11 +97,13 @@ void Stepper::onInputBegan(const Input& input, bool)
 // One push past the dead zone is one step; the stick must come back before the same direction steps again.
 void Stepper::onInputChanged(const Input& input, bool)
 {
-    if (!interactable || !attached) {
+    if (!interactable)
+        return;
+    if (!attached) {
         heldDirection = 0;
         return;
     }
-    if (input.type != InputType::Gamepad1 || input.key != Key::LeftStick || !isSelected())
+    if (!isLeftStick(input) || !isSelected())
         return;
 
     const double reach = std::abs(input.position.X);

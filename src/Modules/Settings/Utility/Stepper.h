@@ -21,6 +21,13 @@ protected:
     virtual void stepBy(int step) = 0;
     virtual void onSelectionChanged() = 0;
 
+    // -1 or +1 for a key of the keyboard or the first gamepad that steps the value, else 0.
+    static int stepOf(const Input& input);
+    static bool isLeftStick(const Input& input)
+    {
+        return input.type == InputType::Gamepad1 && input.key == Key::LeftStick;
+    }
+
     bool isSelected() const;
     void takeSelection();
 
