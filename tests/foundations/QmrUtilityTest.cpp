@@ -32,6 +32,7 @@ protected:
     Play play{BARE};
     QmrUtility& library = play.client.loadLibrary<QmrUtility>();
     const PaletteColor red = PaletteColor::named("Bright red");
+    const PaletteColor blue = PaletteColor::named("Bright blue");
 };
 
 TEST_F(QmrUtilityTest, CreateAppliesEveryKindOfEntryAndTheConstructorLast)
@@ -89,6 +90,8 @@ TEST_F(QmrUtilityTest, ACellSelectionKeepsPoolsAndReusesItsOutlines)
     EXPECT_THAT(outlines(*holder), ElementsAre(-1, 6));
     selection->update(cells(1, 100'000));
     EXPECT_THAT(outlines(*holder), ElementsAre(10, 6));
+    selection->update(cells(1, 100'000), blue); // the same region: only a whole region's box takes a colour alone
+    EXPECT_EQ(holder->findDescendant<SelectionBox>("SelectionBox")->Paint, red);
 
     selection->destroy();
     selection->update(cells(0, 2));
@@ -98,15 +101,39 @@ TEST_F(QmrUtilityTest, ACellSelectionKeepsPoolsAndReusesItsOutlines)
     EXPECT_FALSE(library.SelectTerrainRegion({}, {}, false));
 }
 
+TEST_F(QmrUtilityTest, ACellPassGoesLayerByLayerFromTheBottom)
+{
+    const auto terrain = Terrain::of(*play.world->workspace);
+    terrain->set({0, 1, 0}, {.material = 1});
+    terrain->set({1, 0, 0}, {.material = 1});
+    const auto holder = Create<Folder>();
+    library.SelectTerrainRegion(Region::between({0, 0, 0}, {8, 8, 4}), red, false, holder);
+    EXPECT_THAT(outlines(*holder), ElementsAre(6, 2));
+}
+
 TEST_F(QmrUtilityTest, AWholeRegionGetsOneColouredBox)
 {
     fillTerrain();
     EXPECT_THAT([&] { library.SelectTerrainRegion(cells(0, 1), "red", true); },
                 ThrowsMessage<Error>(StartsWith("color (second arg)")));
 
-    library.SelectTerrainRegion(cells(0, 4), red, true);
+    const auto selection = library.SelectTerrainRegion(cells(0, 4), red, true);
     EXPECT_THAT(outlines(*play.world->workspace), ElementsAre(10));
-    EXPECT_EQ(play.world->workspace->findDescendant<SelectionBox>("SelectionBox")->Paint, red);
+    const auto box = play.world->workspace->findDescendant<SelectionBox>("SelectionBox");
+    EXPECT_EQ(box->Paint, red);
+    selection->update(std::nullopt, blue);
+    EXPECT_EQ(box->Paint, blue);
+}
+
+TEST_F(QmrUtilityTest, MakeWedgeAnswersWhetherTheCellSlopes)
+{
+    fillTerrain();
+    const auto terrain = Terrain::of(*play.world->workspace);
+    EXPECT_TRUE(library.MakeWedge(0, 0, 0));
+    EXPECT_FALSE(library.MakeWedge(1, 0, 0, 5));
+    EXPECT_EQ(terrain->get({1, 0, 0}).material, 5);
+    EXPECT_FALSE(library.MakeWedge(0, 5, 0));
+    EXPECT_FALSE(terrain->isFilled({0, 5, 0}));
 }
 
 TEST_F(QmrUtilityTest, TheJsonWrappersWarnOnEveryCall)

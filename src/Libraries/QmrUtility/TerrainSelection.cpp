@@ -1,5 +1,6 @@
 #include "Libraries/QmrUtility/TerrainSelection.h"
 
+#include <tuple>
 #include <utility>
 
 namespace quelmar {
@@ -46,7 +47,8 @@ void TerrainSelection::update(const std::optional<Region>& newRegion, const std:
         return;
     const bool hasMoved = newRegion && *newRegion != std::exchange(lastRegion, *newRegion);
     if (whole) {
-        whole->cover(lastRegion);
+        if (hasMoved)
+            whole->cover(lastRegion);
         whole->paint(color);
     } else if (hasMoved) {
         outlineCells(color);
@@ -95,6 +97,8 @@ void TerrainSelection::outlineCells(const std::optional<PaletteColor>& color)
         if (isBetween(each->first, first, last))
             selected.push_back(each->first);
     }
+    // Layer by layer from the bottom, so that pooled outlines go to the lower cells first.
+    std::ranges::sort(selected, {}, [](const Cell& cell) { return std::tuple(cell.Y, cell.Z, cell.X); });
 
     auto leftBehind = std::exchange(cells, {});
     for (const Cell& cell : selected) {
