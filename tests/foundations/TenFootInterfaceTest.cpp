@@ -33,15 +33,15 @@ TEST_F(TopStatTest, FollowsTheFirstSupportedValueAndThenTheNext)
 {
     TopStat* topStat = nullptr;
     play.run([&] { topStat = &tenFoot.SetupTopStat(); });
+    topStat->SetTopStatEnabled(false);
     const auto coins = addStat("Coins", 3);
     const auto wins = addStat("Wins", 1);
     stats->Parent = play.player;
     coins->Value = 4;
-    EXPECT_EQ(shown(), " Coins:4");
-
-    topStat->SetTopStatEnabled(false);
     EXPECT_EQ(shown(), "");
+
     topStat->SetTopStatEnabled(true);
+    EXPECT_EQ(shown(), " Coins:4");
     coins->destroy();
     EXPECT_EQ(shown(), " Wins:1");
     wins->destroy();
