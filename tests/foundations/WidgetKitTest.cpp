@@ -452,6 +452,7 @@ TEST_F(KitTest, APropertyTweenStopsOnCancelAndCallsBackOnceOnFinish)
     int callbacks = 0;
     const auto tween =
         TweenProperty(client, frame, frame->BackgroundTransparency, 1, 0, 1, GetEaseOutQuad(), [&] { ++callbacks; });
+    EXPECT_EQ(tween->GetPercentComplete(), 0);
     play.wait(0.5);
     tween->Cancel();
     play.wait(1);
@@ -460,8 +461,43 @@ TEST_F(KitTest, APropertyTweenStopsOnCancelAndCallsBackOnceOnFinish)
 
     tween->Finish();
     tween->Finish();
+    tween->Cancel();
     EXPECT_EQ(frame->BackgroundTransparency, 0);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(tween->IsFinished());
+    EXPECT_EQ(tween->GetPercentComplete(), 1);
+}
+
+TEST_F(KitTest, APropertyTweenOfNoLengthLandsAtOnceAndCallsBackFromItsTask)
+{
+    const auto frame = Create<Frame>();
+    int callbacks = 0;
+    Ref<PropertyTweener> tween;
+    play.run([&] {
+        tween = TweenProperty(client, frame, frame->BackgroundTransparency, 1, 0.3, 0, GetEaseLinear(),
+                              [&] { ++callbacks; });
+        EXPECT_DOUBLE_EQ(frame->BackgroundTransparency, 0.3);
+        EXPECT_EQ(callbacks, 0);
+    });
+    play.step();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(tween->IsFinished());
+}
+
+TEST(Easing, FollowsItsCurveAndEndsExactlyOnTheFinalValue)
+{
+    struct Case {
+        Easing easing;
+        Seconds elapsed;
+        double value; // from 0 by 4 in 2 seconds
+    };
+    const Case cases[]{
+        {GetEaseLinear(), 0.5, 1},      {GetEaseOutQuad(), 1, 3}, {GetEaseInOutQuad(), 0.5, 0.5},
+        {GetEaseInOutQuad(), 1.5, 3.5}, {GetEaseLinear(), 3, 4},  {GetEaseOutQuad(), 2, 4},
+        {GetEaseInOutQuad(), 2, 4},
+    };
+    for (const Case& each : cases)
+        EXPECT_DOUBLE_EQ(each.easing(each.elapsed, 0, 4, 2), each.value) << each.elapsed;
 }
 
 } // namespace
