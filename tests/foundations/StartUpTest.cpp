@@ -33,6 +33,8 @@ TEST(StartUp, WithoutFlagsOnADesktop)
     EXPECT_THAT(startedScripts(play), ElementsAre("MainBotChatScript2", "DeveloperConsole", "NotificationScript2",
                                                   "PurchasePromptScript2", "HealthScript", "GamepadMenu"));
     EXPECT_TRUE(play.find<Script>("Modules/BackpackScript"));
+    for (const char* module : {"Modules/Chat", "Modules/PlayerlistModule"})
+        EXPECT_FALSE(play.find<Script>(module)) << module;
     EXPECT_TRUE(play.client.root->findChild<Folder>("Sounds"));
     EXPECT_TRUE(play.get("BottomLeftControl")->Visible);
 }
