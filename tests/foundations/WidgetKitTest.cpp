@@ -286,6 +286,10 @@ TEST_F(KitTest, ADropDownRowFindsItsHubLaterAndTellsItOfEveryClosing)
     EXPECT_THAT(hub.activations, ElementsAre(false, true, true, true));
     EXPECT_EQ(dropDown.DropDownFrame->ZIndex, 1);
     EXPECT_FALSE(play.get<BoolValue>("DropDownFrameButton/Enabled")->Value);
+    client.selection.clear();
+    play.move({700, 700});
+    play.move("ReasonLabel");
+    EXPECT_FALSE(client.selection.selected()); // a switched-off widget is passed over
     dropDown.SetInteractable(true);
     EXPECT_EQ(dropDown.DropDownFrame->ZIndex, 2);
     EXPECT_TRUE(play.get<BoolValue>("DropDownFrameButton/Enabled")->Value);
