@@ -27,6 +27,14 @@ struct SpinnerLayout {
     int textSize;
 };
 
+// The place's name and creator, from the bottom edge.
+constexpr double INFO_RISE = 150;
+constexpr double PHONE_INFO_RISE = 120;
+
+// The informational message sits just above the place's name: in the name's band, a long name and a long message
+// would run into each other.
+constexpr double MESSAGE_HEIGHT = 80;
+
 constexpr SpinnerLayout DESKTOP_SPINNER{225, 165, 120, 28, 56, 18};
 constexpr SpinnerLayout PHONE_SPINNER{75, 75, 70, 12, 14, 12};
 constexpr SpinnerLayout TEN_FOOT_SPINNER{245, 185, 140, 28, 56, 18};
@@ -64,12 +72,13 @@ Cover::Cover(Client& client, bool isTenFoot)
         prop::Verb = "Exit",
         prop::Parent = frame,
     });
+    const double infoRise = isMobile ? PHONE_INFO_RISE : INFO_RISE;
     addSpinner(isMobile);
     message = makeText("UiMessage", CONTENT_Z_INDEX, Font::SansBold, 18, {prop::TextWrapped = true});
-    messageFrame = makeClear<Frame>(
-        "UiMessageFrame", CONTENT_Z_INDEX,
-        {prop::Position = {0.25, 0, 1, -120}, prop::Size = {0.5, 0, 0, 80}, prop::Parent = frame, message});
-    addPlaceInfo(isMobile);
+    messageFrame = makeClear<Frame>("UiMessageFrame", CONTENT_Z_INDEX,
+                                    {prop::Position = {0.25, 0, 1, -infoRise - MESSAGE_HEIGHT},
+                                     prop::Size = {0.5, 0, 0, MESSAGE_HEIGHT}, prop::Parent = frame, message});
+    addPlaceInfo(isMobile ? Dim2{0, 20, 1, -infoRise} : Dim2{0, 100, 1, -infoRise});
     tiles = makeClear<Frame>("BackgroundTextureFrame", 1, {prop::Clips = true, prop::Parent = frame});
 
     whileCovering += tiles->AbsoluteSize.onChange(this, &Cover::tileBackgroundTexture);
@@ -138,12 +147,12 @@ void Cover::addSpinner(bool isMobile)
                      });
 }
 
-void Cover::addPlaceInfo(bool isMobile)
+void Cover::addPlaceInfo(const Dim2& position)
 {
     constexpr double NAME_HEIGHT = 80;
     constexpr double CREATOR_HEIGHT = 30;
-    infoFrame = makeClear<Frame>("InfoFrame", CONTENT_Z_INDEX, {prop::Size = {0.4, 0, 0, 110}, prop::Parent = frame});
-    infoFrame->Position = isMobile ? Dim2{0, 20, 1, -120} : Dim2{0, 100, 1, -150};
+    infoFrame = makeClear<Frame>("InfoFrame", CONTENT_Z_INDEX,
+                                 {prop::Position = position, prop::Size = {0.4, 0, 0, 110}, prop::Parent = frame});
 
     makeInfoText("PlaceLabel", isTenFoot ? 48 : 24,
                  {prop::Size = {1, 0, 0, NAME_HEIGHT}, prop::TextAlignY = AlignY::Bottom, prop::Parent = infoFrame});

@@ -20,7 +20,7 @@ public:
 
 private:
     void addSpinner(bool isMobile);
-    void addPlaceInfo(bool isMobile);
+    void addPlaceInfo(const Dim2& position);
     void tileBackgroundTexture();
     void animate(Seconds elapsed);
     bool isDotDue();

@@ -68,6 +68,20 @@ TEST(LoadingScreen, WithoutThePlacesInformationTheDotsGoByTheClock)
     EXPECT_THAT(game.logLines(), ElementsAre(StartsWith("LoadingScript->InfoProvider:LoadAssets:")));
 }
 
+TEST(LoadingScreen, AnInfoMessageStaysClearOfThePlacesName)
+{
+    for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Phone, DeviceKind::Tablet, DeviceKind::Tv}) {
+        Loading game({.device = device});
+        game.start();
+        game.state.UiMessage.fire(UiMessageType::Info, "Requesting a server, please wait for a moment longer");
+        game.step();
+        ASSERT_TRUE(game.isOnScreen("UiMessage"));
+        const Rect message = game.get("UiMessageFrame")->bounds();
+        EXPECT_TRUE(message.intersected(game.get("InfoFrame")->bounds()).isEmpty()) << static_cast<int>(device);
+        EXPECT_TRUE(message.intersected(game.get("GraphicsFrame")->bounds()).isEmpty()) << static_cast<int>(device);
+    }
+}
+
 TEST(LoadingScreen, CoversTheInsetWithTilesToEveryEdge)
 {
     Loading game({.flags = {"UseInGameTopBar"}});
