@@ -87,6 +87,7 @@ private:
     Ref<TextLabel> addCounter(const std::string& name, int column);
     void LoadAssets();
     void RecalculateSizes();
+    void coverInset();
     void RecalculateTextSize();
     void showCounts();
     void removeLoadingScreen();
@@ -112,6 +113,7 @@ private:
     const Ref<TextLabel> connectors = addCounter("Connectors", 2);
     const Ref<TextLabel> voxels = addCounter("Voxels", 3);
     const Ref<ScreenGui> root = Create<ScreenGui>({prop::Name = "QuelmarLoadingGui"});
+    Ref<Frame> background;
 };
 
 OlderScreen::OlderScreen(Client& client, Script& script)
@@ -150,7 +152,7 @@ void OlderScreen::GenerateMain()
     makeClear<Frame>(
         "TextContainer", 8,
         {prop::Position = {0, -5, 0, 5}, prop::Parent = barPlate, creatorName, gameName, creatorPrefix, onYourWay});
-    Create<Frame>({
+    background = Create<Frame>({
         prop::Name = "MainBackgroundContainer",
         prop::Size = FULL_SIZE,
         prop::BackgroundColor = DARK,
@@ -203,6 +205,16 @@ void OlderScreen::RecalculateSizes()
     thumbnailHolder->Position = {0.5, -size.X / 2, 0.5, -20 - size.Y / 2};
     counters->Visible = height > TALLEST_WITHOUT_COUNTERS;
     RecalculateTextSize();
+    coverInset();
+}
+
+// The screen root leaves out the strips that the interface reserves, where its bar would show through the screen.
+void OlderScreen::coverInset()
+{
+    const Vec2 nearEdges = client.screen.origin();
+    const Vec2 farEdges = client.screen.size() - nearEdges - root->AbsoluteSize.get();
+    background->Position = Dim2::pixels(Vec2() - nearEdges);
+    background->Size = FULL_SIZE + Dim2::pixels(nearEdges + farEdges);
 }
 
 void OlderScreen::RecalculateTextSize()

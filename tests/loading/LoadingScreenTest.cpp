@@ -179,6 +179,18 @@ TEST(OlderLoadingScreen, ScalesWithTheScreen)
     }
 }
 
+TEST(OlderLoadingScreen, CoversTheTopBarsInsetToo)
+{
+    Loading game({.flags = {"UseInGameTopBar"}});
+    game.start(LoadingScreen::Older);
+    game.startInterface();
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{667, 375}}) {
+        game.client.screen.resize(size);
+        ASSERT_GT(game.client.screen.origin().Y, 0);
+        EXPECT_EQ(game.get("MainBackgroundContainer")->bounds().moved(game.client.screen.origin()), (Rect{{}, size}));
+    }
+}
+
 TEST(OlderLoadingScreen, GoesOnRequestOrFiveSecondsAfterLoadingAndEndsItsScript)
 {
     for (const bool requested : {true, false}) {
