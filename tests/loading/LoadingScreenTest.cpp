@@ -68,6 +68,15 @@ TEST(LoadingScreen, WithoutThePlacesInformationTheDotsGoByTheClock)
     EXPECT_THAT(game.logLines(), ElementsAre(StartsWith("LoadingScript->InfoProvider:LoadAssets:")));
 }
 
+TEST(LoadingScreen, ATouchScreenUpTo500PixelsHighGetsThePhoneLayout)
+{
+    for (const auto& [height, spinnerSide] : {std::pair(500.0, 70.0), {501.0, 120.0}}) {
+        Loading game({.device = DeviceKind::Phone, .size = Vec2{900, height}});
+        game.start();
+        EXPECT_EQ(game.get("GraphicsFrame")->AbsoluteSize->X, spinnerSide) << height;
+    }
+}
+
 TEST(LoadingScreen, AnInfoMessageStaysClearOfThePlacesName)
 {
     for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Phone, DeviceKind::Tablet, DeviceKind::Tv}) {
