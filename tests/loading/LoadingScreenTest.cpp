@@ -140,6 +140,19 @@ TEST(LoadingScreen, GoesByEachRemovalRule)
     }
 }
 
+TEST(LoadingScreen, AnErrorRevealsTheCloseButtonAtOnce)
+{
+    for (const auto& [device, bannerHeight] : {std::pair(DeviceKind::Desktop, 80.0), {DeviceKind::Tv, 144.0}}) {
+        Loading game({.device = device});
+        game.start();
+        game.state.ErrorMessage = "Connection lost";
+        game.click("CloseButton");
+        EXPECT_THAT(game.verbs, ElementsAre("Exit"));
+        EXPECT_EQ(game.get("ErrorFrame")->AbsoluteSize->Y, bannerHeight);
+        EXPECT_TRUE(game.isOnScreen("ErrorText"));
+    }
+}
+
 TEST(LoadingScreen, TheBannerOutlivesTheCover)
 {
     Loading game;
