@@ -64,10 +64,13 @@ TEST(Buying, ThePriceIsInTheCurrencyWishedForWhereThereIsOne)
 
 TEST(Buying, AFreeItemCostsNothingWhoeverMadeIt)
 {
-    for (const ItemKind kind : {ItemKind::Asset, ItemKind::Product}) {
+    // A price that is still listed is not charged: the offer has promised that nothing is.
+    const std::pair<ItemKind, Value> cases[]{
+        {ItemKind::Asset, nullptr}, {ItemKind::Product, nullptr}, {ItemKind::Asset, 50}, {ItemKind::Product, 50}};
+    for (const auto& [kind, price] : cases) {
         Shopper ann;
         ann.client.flags.set("RestrictSales");
-        ann.list({{"IsForSale", false}, {"IsPublicDomain", true}, {"PriceInDravs", nullptr}});
+        ann.list({{"IsForSale", false}, {"IsPublicDomain", true}, {"PriceInDravs", price}});
         ann.prompt(kind);
         EXPECT_EQ(ann.description(), "Would you like to take the Hat Top Hat for FREE?");
         EXPECT_EQ(ann.balanceLine(), "Your account balance will not be affected by this transaction.");
@@ -76,6 +79,7 @@ TEST(Buying, AFreeItemCostsNothingWhoeverMadeIt)
         EXPECT_THAT(ann.purchases().at(0).body, HasSubstr("Price=0&"));
         EXPECT_EQ(ann.description(), SUCCEEDED);
         EXPECT_EQ(ann.balanceLine(), "");
+        EXPECT_EQ(ann.account.dravs, 1000);
     }
 }
 
