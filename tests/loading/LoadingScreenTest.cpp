@@ -224,6 +224,13 @@ TEST(OlderLoadingScreen, GoesOnRequestOrFiveSecondsAfterLoadingAndEndsItsScript)
         EXPECT_FALSE(game.isCoveredAfter(requested ? 0 : 0.5));
         EXPECT_FALSE(game.client.RenderStepped.hasHandlers());
     }
+
+    Loading early;
+    early.state.RemovalRequested = true;
+    early.start(LoadingScreen::Older);
+    EXPECT_FALSE(early.isCoveredAfter(0));
+    EXPECT_FALSE(early.find("BottomBar"));
+    EXPECT_FALSE(early.client.RenderStepped.hasHandlers());
 }
 
 } // namespace
