@@ -49,19 +49,20 @@ void PurchaseFlow::onConfirmed()
 void PurchaseFlow::onAcceptPurchase()
 {
     ++currentDetour;
+    const PurchaseData bought = data; // held through the waits below
     dialog.disableControllerInput();
     dialog.startPurchaseAnimation();
     const Seconds began = client.tasks.now();
-    const PurchaseOutcome outcome = sendPurchaseRequest(client, data.request.kind, *data.info, *data.price);
+    const PurchaseOutcome outcome = sendPurchaseRequest(client, bought.request.kind, *bought.info, *bought.price);
     if (client.tasks.now() - began < MIN_SPINNER_TIME)
         client.tasks.wait(MIN_SPINNER_TIME);
     dialog.enableControllerInput();
 
     if (const auto* failure = std::get_if<PURCHASE_FAILED>(&outcome))
         return onPurchaseFailed(*failure);
-    if (!data.isConsumable())
-        handOverGear(client, data.request, *data.info);
-    else if (!redeemReceipt(client, std::get<Bought>(outcome).receipt, *data.info->productId))
+    if (!bought.isConsumable())
+        handOverGear(client, bought.request, *bought.info);
+    else if (!redeemReceipt(client, std::get<Bought>(outcome).receipt, *bought.info->productId))
         return onPurchaseFailed(PURCHASE_FAILED::DEFAULT_ERROR);
     onPurchaseSuccess();
 }
