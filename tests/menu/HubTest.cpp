@@ -176,6 +176,11 @@ TEST(Menu, AQuestionStandsAloneAndStepsBackToWhereItCameFrom)
         EXPECT_EQ(play.page(), "Help");
         EXPECT_TRUE(play.isOnScreen("HubBar") && play.isOnScreen("BottomButtonFrame"));
     }
+    // The question was no step of its own: the next step back closes the menu, as from any tab.
+    play.key(Key::Escape);
+    EXPECT_FALSE(play.hub.GetVisibility());
+    play.wait(MenuPlay::SLIDE_TIME);
+    play.key(Key::Escape);
 
     std::vector<std::string> verbs;
     play.client.gui.VerbInvoked.connect([&](const std::string& verb) { verbs.push_back(verb); });

@@ -104,6 +104,7 @@ void Menu::SwitchToPage(SettingsPage& page, bool ignoreStack)
     // A small screen keeps its tabs above a question. Choosing one withdraws the question.
     if (!isQuestion(page) && isQuestion(*MenuStack.back())) {
         MenuStack.pop_back();
+        askedFrom = nullptr;
         ignoreStack = ignoreStack && !MenuStack.empty();
     }
     if (!ignoreStack)
@@ -143,7 +144,9 @@ void Menu::ask(SettingsPage& question)
 {
     if (!Visible)
         return;
-    AddToMenuStack(*currentPage);
+    // The tab shown goes back on screen when the question is withdrawn, but not on the stack: it is not a
+    // step of its own, and the next step back closes the menu.
+    askedFrom = currentPage;
     AddToMenuStack(question);
     show(question, 1, /*skipAnimation=*/true);
 }
@@ -160,8 +163,11 @@ void Menu::PopMenu(bool skipAnimation)
         ToggleVisibility();
         return;
     }
+    const SettingsPage* popped = MenuStack.back();
     MenuStack.pop_back();
-    show(*MenuStack.back(), 1, skipAnimation);
+    SettingsPage* next = isQuestion(*popped) && askedFrom ? askedFrom : MenuStack.back();
+    askedFrom = nullptr;
+    show(*next, 1, skipAnimation);
 }
 
 // Opening and closing
@@ -191,6 +197,7 @@ void Menu::open(bool noAnimation, SettingsPage& startPage)
 {
     const int opening = OpenStateChangedCount;
     MenuStack = {&startPage};
+    askedFrom = nullptr;
     SettingsShowSignal.fire(true);
     if (opening != OpenStateChangedCount)
         return; // a listener has closed the menu again

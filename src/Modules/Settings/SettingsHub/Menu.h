@@ -74,6 +74,7 @@ private:
     std::vector<SettingsPage*> tabs;      // from left to right; the menu opens on the first
     std::vector<SettingsPage*> MenuStack; // empty exactly while the menu is closed
     SettingsPage* currentPage = nullptr;  // shown, or last shown
+    SettingsPage* askedFrom = nullptr;    // the tab that the bottom bar's question goes back to
 
     bool Visible = false;
     bool isActive = true;
