@@ -18,6 +18,7 @@ constexpr double STICK_DEADZONE = 0.8;
 // The close hint beyond the ring's lower right corner, and its text beyond the hint.
 constexpr double HINT_GAP = 10;
 constexpr Vec2 HINT_TEXT_SIZE{43, 24};
+constexpr double HINT_TEXT_OUTLINE_TRANSPARENCY = 0; // a white text over the world, speech bubbles too
 
 struct HintLook {
     double size;
@@ -58,6 +59,7 @@ Ref<ImageLabel> makeCloseHint(const HintLook& look)
             prop::Text = "Back",
             prop::Font = Font::SansBold,
             prop::TextColor = WHITE,
+            prop::OutlineTransparency = HINT_TEXT_OUTLINE_TRANSPARENCY,
             prop::TextAlignX = AlignX::Left,
         }),
     });

@@ -15,6 +15,7 @@ constexpr Look NEAR_LOOK{60, 60, 70, 24, ".png"};
 constexpr Look TEN_FOOT_LOOK{95, 90, 100, 36, "@2x.png"};
 constexpr double BOTTOM_MARGIN = 5;
 constexpr double SMALLEST_GAP = 15; // a text must stand nearer to its own button than to the next
+constexpr double TEXT_OUTLINE_TRANSPARENCY = 0; // the white texts stand over the world, speech bubbles too
 
 struct Hint {
     const char* image;
@@ -49,6 +50,7 @@ Ref<Frame> makeHint(const Hint& hint, const Look& look, double left, double widt
             prop::Font = Font::SansBold,
             prop::FontSize = look.fontSize,
             prop::TextColor = WHITE,
+            prop::OutlineTransparency = TEXT_OUTLINE_TRANSPARENCY,
             prop::TextAlignX = AlignX::Left,
         }),
     });
