@@ -71,6 +71,26 @@ TEST_F(ListView, AClickedRowLightsUpAndGetsTheDropDown)
     }
 }
 
+TEST_F(ListView, TheDropDownGoesAlongWhenTheScoresMoveItsRow)
+{
+    const auto cid = game.join("Cid", 12);
+    addStat(player, "Coins", 30);
+    addStat(bob, "Coins", 20);
+    const auto coins = addStat(cid, "Coins", 10);
+    click("ScrollList/Cid/BGFrame");
+    wait(0.2);
+    const auto rowTop = [&] { return get("ScrollList/Cid")->Position->Y.Offset; };
+    const auto popupTop = [&] { return get("PopupClipFrame/PopupFrame")->Position->Y.Offset; };
+    const double lowest = rowTop();
+    EXPECT_EQ(popupTop(), lowest);
+
+    coins->Value = 40;
+    wait(0.2);
+    EXPECT_LT(rowTop(), lowest);
+    EXPECT_EQ(popupTop(), rowTop());
+    EXPECT_TRUE(isLit("Cid"));
+}
+
 TEST_F(ListView, ScrollsWithinHalfTheScreen)
 {
     for (int id = 20; id < 38; ++id)

@@ -45,7 +45,7 @@ void RowSelection::onEntryFrameSelected(const Ref<PlayerEntry>& entry)
 
     highlight(entry);
     if (const auto frame = popup.CreatePopup(entry->player)) {
-        const double top = entry->row.frame->Position->Y.Offset - panel.scrollList->CanvasPosition->Y;
+        const double top = popupTop(*entry);
         Set(frame, {prop::Position = social::popupOutOfSight(top), prop::Parent = panel.popupClipFrame});
         frame->tweenPosition({0, 0, 0, top}, social::POPUP_SLIDE);
     }
@@ -53,12 +53,26 @@ void RowSelection::onEntryFrameSelected(const Ref<PlayerEntry>& entry)
 
 void RowSelection::highlight(const Ref<PlayerEntry>& entry)
 {
+    following.disconnect();
     if (selected)
         selected->row.setColor(panel.look.BG_COLOR);
     selected = entry;
-    if (selected)
+    if (selected) {
         selected->row.setColor(SELECTED_COLOR);
+        // A change of the scores can move the row while its drop-down is open: the drop-down goes along, so that it
+        // never stands beside another player's row.
+        following = selected->row.frame->Position.onChange([this] {
+            if (const auto frame = panel.popupClipFrame->findChild<Frame>("PopupFrame"))
+                frame->tweenPosition({0, 0, 0, popupTop(*selected)}, social::POPUP_SLIDE);
+        });
+    }
     panel.scrollList->ScrollingEnabled = !selected;
+}
+
+// The list does not scroll while a row is selected.
+double RowSelection::popupTop(const PlayerEntry& entry) const
+{
+    return entry.row.frame->Position->Y.Offset - panel.scrollList->CanvasPosition->Y;
 }
 
 } // namespace quelmar::playerlist

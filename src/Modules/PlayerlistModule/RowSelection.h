@@ -21,11 +21,14 @@ public:
 private:
     void onEntryFrameSelected(const Ref<PlayerEntry>& entry);
     void highlight(const Ref<PlayerEntry>& entry);
+    double popupTop(const PlayerEntry& entry) const;
+
 
     Client& client;
     Panel& panel;
     PlayerPopup& popup;
     Ref<PlayerEntry> selected;
+    Connection following; // the selected row's moves, which its drop-down follows
 };
 
 } // namespace quelmar::playerlist
