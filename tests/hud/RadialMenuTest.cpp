@@ -75,13 +75,26 @@ TEST(RadialMenu, ClosingGivesEverythingBackAlsoWhenStartIsPressedMeanwhile)
 
 TEST(RadialMenu, TheOpenRingAndItsHintFitEveryScreen)
 {
-    for (const auto& [device, side] : {std::pair{DeviceKind::Desktop, 408.0},
-                                       {DeviceKind::Phone, 408 * 327 / 2 / 274.0},
-                                       {DeviceKind::Tablet, 408.0},
-                                       {DeviceKind::Tv, 408.0}}) {
+    // A side of 0 opens on the device's own screen; any other resizes the window while the ring is open.
+    const struct {
+        DeviceKind device;
+        Vec2 resizedTo;
+        double side;
+    } cases[]{
+        {DeviceKind::Desktop, {}, 408.0},
+        {DeviceKind::Phone, {}, 408 * 327 / 2 / 274.0},
+        {DeviceKind::Tablet, {}, 408.0},
+        {DeviceKind::Tv, {}, 408.0},
+        {DeviceKind::Desktop, {640, 360}, 408 * 324 / 2 / 274.0}, // less the top bar's 36
+    };
+    for (const auto& [device, resizedTo, side] : cases) {
         Play play({.device = device, .flags = {"UseInGameTopBar"}});
         play.key(Key::PadStart);
         play.wait(0.3);
+        if (resizedTo != Vec2{}) {
+            play.client.screen.resize(resizedTo);
+            play.wait(0.3);
+        }
         const Rect area{{}, play.client.root->AbsoluteSize};
         const Rect ring = play.get("GamepadSettingsFrame")->bounds();
         EXPECT_NEAR(ring.size().X, side, 1e-9);

@@ -130,12 +130,8 @@ void RadialMenu::toggle()
 
 void RadialMenu::open()
 {
-    const double scale = fitScale(client.root->AbsoluteSize, hintLook(isTenFoot));
-    for (const auto& sector : sectors) {
-        sector->fit(scale);
+    for (const auto& sector : sectors)
         sector->icon->Visible = true;
-    }
-    fitCloseHint(*closeHint, hintLook(isTenFoot), scale);
 
     const auto showMouseIcon = [&input = client.input] {
         input.MouseIconOverride = input.LastInputType == InputType::Gamepad1 ? MouseIcon::Hidden : MouseIcon::Shown;
@@ -145,12 +141,30 @@ void RadialMenu::open()
 
     frame->Visible = true;
     fadeSectors(1, 0);
-    const Dim2 openSize = Dim2::pixels(Vec2{OPEN_SIDE, OPEN_SIDE} * scale);
-    frame->tweenSizeAndPosition(openSize, centered(openSize), GROW);
+    growToFit();
+    // A window resized while the ring is open gets it fitted anew, so that no sector and no hint is cut off.
+    whileOpen += client.root->AbsoluteSize.onChange(this, &RadialMenu::growToFit);
     setSelectedRadialButton(std::nullopt);
     client.gui.MenuIsOpen = true;
     bindActions();
     Opened.fire();
+}
+
+// The share of its full size at which the ring is drawn on the present screen.
+double RadialMenu::fitContents()
+{
+    const double scale = fitScale(client.root->AbsoluteSize, hintLook(isTenFoot));
+    for (const auto& sector : sectors)
+        sector->fit(scale);
+    fitCloseHint(*closeHint, hintLook(isTenFoot), scale);
+    return scale;
+}
+
+// Replaces a growth in progress.
+void RadialMenu::growToFit()
+{
+    const Dim2 openSize = Dim2::pixels(Vec2{OPEN_SIDE, OPEN_SIDE} * fitContents());
+    frame->tweenSizeAndPosition(openSize, centered(openSize), GROW);
 }
 
 void RadialMenu::close(MenuFlag flag)

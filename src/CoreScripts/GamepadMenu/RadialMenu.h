@@ -21,6 +21,8 @@ public:
 
 private:
     void open();
+    double fitContents();
+    void growToFit();
     void addSector(Slot slot);
     void followSwitches();
     void setSelectedRadialButton(std::optional<Slot> slot);
