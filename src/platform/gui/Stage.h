@@ -12,8 +12,6 @@ struct Stage {
     TextService& fonts;
     Tweens tweens;
     Ref<TextBox> focusedBox;
-    Event<Ref<TextBox>> BoxFocused;
-    Event<Ref<TextBox>> BoxReleased;
 };
 
 // The objects' way to their stage, which stays valid when the stage has gone.

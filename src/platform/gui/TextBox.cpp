@@ -41,17 +41,15 @@ void TextBox::captureFocus()
         Text = "";
     moveCaret(Text->size());
     Focused.fire();
-    stage()->BoxFocused.fire(self);
 }
 
 void TextBox::releaseFocus(bool byEnter)
 {
     if (!hasFocus())
         return;
-    const auto self = std::exchange(stage()->focusedBox, nullptr);
+    const auto keptAlive = std::exchange(stage()->focusedBox, nullptr); // through the handlers of the loss
     requestRedraw();
     FocusLost.fire(byEnter);
-    stage()->BoxReleased.fire(self);
 }
 
 bool TextBox::hasFocus() const
