@@ -107,7 +107,7 @@ TEST(Program, StepsClickTypeAndReportTheTreeAndTheRequests)
     EXPECT_EQ(outcome.status, ExitStatus::Success);
     EXPECT_THAT(outcome.log, HasSubstr("[output] answer  a \"b\"\n"));
     EXPECT_THAT(outcome.output,
-                HasSubstr(R"([{"body":" hé #","method":"POST","url":"https://api.quelmar.example/form"}])"
+                HasSubstr(R"([{"method":"POST","url":"https://api.quelmar.example/form","body":" hé #"}])"
                           "\n[]\n"));
     EXPECT_THAT(outcome.output,
                 HasSubstr(R"({"name":"My box","visible":true,"rect":[400,300,90,20],"text":" hé #","children":[]})"));

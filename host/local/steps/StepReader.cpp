@@ -1,7 +1,6 @@
 #include "local/steps/StepReader.h"
 
 #include "local/KeyNames.h"
-#include "local/LocalWeb.h"
 #include "local/steps/GameSteps.h"
 #include "local/steps/TreeReport.h"
 
@@ -85,9 +84,16 @@ void writeTree(Desk& desk, const Arguments&)
     desk.output << describeTree(desk.client.screen) << std::endl;
 }
 
+// Each request's fields in the order "method", "url", "body".
 void writeRequests(Desk& desk, const Arguments&)
 {
-    desk.output << encodeJson(std::exchange(desk.requests, {})) << std::endl;
+    std::string json = "[";
+    for (const WebCall& call : std::exchange(desk.requests, {})) {
+        json += json.size() > 1 ? "," : "";
+        json += "{\"method\":" + encodeJson(call.method) + ",\"url\":" + encodeJson(call.url) +
+                ",\"body\":" + encodeJson(call.body) + '}';
+    }
+    desk.output << json << ']' << std::endl;
 }
 
 constexpr Step<Desk> DESK_STEPS[]{
@@ -114,9 +120,8 @@ constexpr Step<Desk> DESK_STEPS[]{
 StepReader::StepReader(LocalClient& local, Display& display, std::istream& steps, std::ostream& output)
     : local(local), steps(steps), desk{local.client, display, output}
 {
-    connections += local.game.backends.get<LocalWeb>().Requested.connect([this](const WebCall& call) {
-        desk.requests.emplace_back(Record{{"method", call.method}, {"url", call.url}, {"body", call.body}});
-    });
+    connections += local.game.backends.get<LocalWeb>().Requested.connect(
+        [this](const WebCall& call) { desk.requests.push_back(call); });
 }
 
 bool StepReader::advance()

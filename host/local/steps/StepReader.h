@@ -2,6 +2,7 @@
 #pragma once
 
 #include "local/LocalGame.h"
+#include "local/LocalWeb.h"
 #include "local/User.h"
 
 #include <iosfwd>
@@ -25,8 +26,8 @@ struct Desk {
     Display& display;
     std::ostream& output;
     User user{client};
-    List requests;         // not yet written out
-    Seconds busyUntil = 0; // on the client's clock
+    std::vector<WebCall> requests; // not yet written out
+    Seconds busyUntil = 0;         // on the client's clock
 };
 
 class StepReader {
