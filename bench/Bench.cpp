@@ -1,4 +1,5 @@
-// quelmar-bench: the median time of one whole frame of the real client, from the game's changes to the draw list.
+// quelmar-bench: the median processor time of one whole frame of the real client, from the game's changes to
+// the draw list.
 
 #include "Quelmar.h"
 #include "local/User.h"
@@ -6,6 +7,7 @@
 #include "sdl/Fonts.h"
 
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace quelmar::host {
@@ -114,16 +116,24 @@ void Hud::openConsoleOnFullLog()
     runFrames(SETTLING_FRAMES);
 }
 
+// The processor time of this thread, so that other work on the computer does not count.
+double cpuMicroseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    const auto since = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    return std::chrono::duration<double, std::micro>(since).count();
+}
+
 double Hud::medianFrameTime(const std::function<void(int)>& change)
 {
     std::vector<double> times;
     for (int frame = -WARM_UP_FRAMES; frame < TIMED_FRAMES; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuMicroseconds();
         change(frame);
         runFrames(1);
-        const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - start;
         if (frame >= 0)
-            times.push_back(time.count());
+            times.push_back(cpuMicroseconds() - start);
     }
     std::ranges::sort(times);
     return times[times.size() / 2];
