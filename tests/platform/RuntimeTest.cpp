@@ -204,6 +204,36 @@ TEST(Utf8, CutsOnlyAtCharacterBoundaries)
     EXPECT_EQ(utf8::prefix("\x80\x80\x80\x80\x80\x80", 5).size(), 5);
 }
 
+TEST(CoreHooks, ASetterRunsOnEverySetAsATaskOfItsScriptAndEndsWithIt)
+{
+    Play play(BARE);
+    Trace trace;
+    const auto owner = play.client.runScript("Owner", play.client.root, [&](Script&) {
+        play.client.hooks.registerSetter("Banner", [&](const Value& value) {
+            trace.push_back("set " + value.toText());
+            play.client.tasks.wait();
+            trace.push_back("after a frame");
+        });
+        play.client.hooks.registerGetter("Banner", [] { return Value("shown"); });
+    });
+    play.step();
+    play.run([&] {
+        play.client.hooks.set("Banner", "same");
+        play.client.hooks.set("Banner", "same");
+        play.client.hooks.set("Unknown", true);
+        EXPECT_EQ(play.client.hooks.get("Banner").toText(), "shown");
+    });
+    play.step();
+    EXPECT_THAT(trace, ElementsAre("set same", "set same", "after a frame", "after a frame"));
+    EXPECT_THAT(play.logLines(), ElementsAre(testing::HasSubstr("Unknown")));
+
+    owner->destroy();
+    trace.clear();
+    play.run([&] { play.client.hooks.set("Banner", "gone"); });
+    play.step();
+    EXPECT_THAT(trace, testing::IsEmpty());
+}
+
 TEST(CoreSwitches, AllSetsTheOthersWithOneEventAndReadsOnOnlyWhileTheyAre)
 {
     CoreSwitches switches;
