@@ -3,7 +3,7 @@
 namespace quelmar {
 namespace {
 
-constexpr double CORNER_CONTROL_HEIGHT = 46;
+constexpr Vec2 CORNER_CONTROL_SIZE{130, 46};
 
 Ref<ScreenGui> makeRoot()
 {
@@ -15,8 +15,8 @@ Ref<ScreenGui> makeRoot()
             prop::BackgroundTransparency = 1,
             Create<Frame>({
                 prop::Name = "BottomLeftControl",
-                prop::Position = {0, 0, 1, -CORNER_CONTROL_HEIGHT},
-                prop::Size = {0, 130, 0, CORNER_CONTROL_HEIGHT},
+                prop::Position = {0, 0, 1, -CORNER_CONTROL_SIZE.Y},
+                prop::Size = Dim2::pixels(CORNER_CONTROL_SIZE),
                 prop::BackgroundTransparency = 1,
             }),
         }),
