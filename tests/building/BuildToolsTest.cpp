@@ -1,5 +1,6 @@
 #include "CoreScripts/BuildToolsScripts/BuildToolsScripts.h"
 #include "CoreScripts/BuildToolsScripts/ToolAssets.h"
+#include "games/building/Build.h"
 #include "local/LocalAssets.h"
 #include "support/Play.h"
 
@@ -133,6 +134,23 @@ TEST_F(BuildTools, TheTutorialShowsUntilItIsDismissed)
     EXPECT_FALSE(play.isOnScreen("DoneButton"));
     start(play, BUILD_TOOLS_SCRIPT);
     EXPECT_THAT(play.user.findAll("DoneButton"), SizeIs(1));
+}
+
+// On a phone the page, centred in the core root, reaches down into the backpack's hotbar.
+TEST(BuildToolsOnAPhone, TheTutorialsDoneButtonLiesOverTheHotbar)
+{
+    Play play{{.device = DeviceKind::Phone, .flags = {"BuildMode"}, .startsInterface = false}};
+    host::building::setUp(play.local);
+    play.startInterface();
+    play.wait(2);
+    const Rect done = play.get("DoneButton")->bounds();
+    const double hotbarTop = play.get("Backpack/Hotbar")->bounds().Min.Y;
+    ASSERT_GT(done.Max.Y, hotbarTop);
+
+    const Vec2 underBoth = Vec2{done.center().X, (done.Max.Y + hotbarTop) / 2} + play.client.screen.origin();
+    play.click(underBoth);
+    EXPECT_TRUE(play.client.settings->hasFinishedTutorial("BuildToolsTutorial"));
+    EXPECT_FALSE(play.player->Character->findChildOfClass<Tool>());
 }
 
 } // namespace

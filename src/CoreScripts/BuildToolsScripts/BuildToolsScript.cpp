@@ -1,6 +1,7 @@
 #include "CoreScripts/BuildToolsScripts/BuildToolsScripts.h"
 #include "CoreScripts/BuildToolsScripts/ToolAssets.h"
 #include "Libraries/QmrGui/QmrGui.h"
+#include "platform/scene/Solids.h"
 #include "platform/services/CenterDialogs.h"
 #include "platform/services/WebApi.h"
 
@@ -11,6 +12,9 @@ constexpr char TUTORIAL_KEY[] = "BuildToolsTutorial";
 constexpr char TUTORIAL_IMAGE_PATH[] = "asset/?id=10400";
 constexpr Vec2 TUTORIAL_IMAGE_SIZE{359, 296};
 constexpr Seconds TUTORIAL_DELAY = 1;
+// The tutorial shares the core root with the backpack, whose hotbar rests at 1 and on a phone reaches into the page's
+// lower edge. One above it keeps Done seen and pressable; the menu's shield, at 2 and later in order, still covers it.
+constexpr int TUTORIAL_Z_INDEX = 2;
 
 std::vector<Ref<Tool>> loadBuildTools(const Client& client)
 {
@@ -87,6 +91,8 @@ void showBuildToolsTutorial(Client& client)
     const auto [width, height] = TUTORIAL_IMAGE_SIZE;
     gui.AddTutorialPage(tutorial.frame,
                         gui.CreateImageTutorialPage(" ", image, width, height, tutorial.dismissTutorial, true));
+    for (const auto& object : treeOf<GuiObject>(tutorial.frame))
+        object->ZIndex = TUTORIAL_Z_INDEX;
     tutorial.frame->Parent = client.root;
 
     // A dialog that stayed in the queue would keep every later one of its kind off the screen.
