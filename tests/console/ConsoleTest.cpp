@@ -233,6 +233,23 @@ TEST_F(ConsoleTest, ListsTheStatisticsThatPassTheFilters)
     EXPECT_THAT(listed(), ElementsAre("Ping"));
 }
 
+TEST_F(ConsoleTest, ALongScriptNameGetsSmallerLettersDownToAFloor)
+{
+    // Every letter is 0.4 of the size wide, and a label holds 159 pixels.
+    const std::string endless(60, 'w');
+    report(R"({"Scripts": {"Chatter": [0, 0], "ServerCoreScripts/ServerSocialScript": [0, 0], ")" + endless +
+           R"(": [0, 0]}})");
+    play.click("Tab_Server Scripts");
+    std::map<std::string, int> sizeByName;
+    for (const auto& object : play.user.findAll("SideMenu/Label")) {
+        const auto label = as<TextLabel>(object);
+        sizeByName[label->Text] = label->FontSize;
+        EXPECT_EQ(label->AbsoluteSize->X, 159);
+    }
+    EXPECT_EQ(sizeByName, (std::map<std::string, int>{
+                              {"Chatter", 14}, {"ServerCoreScripts/ServerSocialScript", 11}, {endless, 10}}));
+}
+
 TEST_F(ConsoleTest, ChartsFollowTheNewestValues)
 {
     const auto send = [&](double value) { statistics.Received.fire({{"Bytes", value}}); };

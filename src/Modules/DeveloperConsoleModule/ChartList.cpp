@@ -11,6 +11,15 @@ constexpr Dim2 CLOSED_BUTTON_SIZE{1, -24, 0, BUTTON_HEIGHT};
 constexpr Dim2 OPEN_BUTTON_SIZE{1, -14, 0, BUTTON_HEIGHT};
 constexpr Motion BUTTON_MOTION{Curve::Sine, Ease::Out, 0.25};
 constexpr double CHART_MARGIN = 16;
+constexpr int NAME_SIZE = 14;
+constexpr int SMALLEST_NAME_SIZE = 10; // still legible; a name too long even for this is cut at the button's edge
+
+// Smaller letters for a name wider than its label. The label is measured at the closed width, the narrower one.
+void fitName(TextLabel& label)
+{
+    for (int size = NAME_SIZE; size > SMALLEST_NAME_SIZE && label.TextBounds->X > label.AbsoluteSize->X; --size)
+        label.FontSize = size - 1;
+}
 
 } // namespace
 
@@ -96,6 +105,13 @@ void ChartList::addButton(Listed& listed)
         prop::BackgroundColor = BLACK,
         prop::Size = {0, 8, 1, 0},
     });
+    const auto name = make.InvisibleTextLabel({
+        prop::Name = "Label",
+        prop::Position = {0, 12, 0, 0},
+        prop::Size = {1, -13, 1, 0},
+        prop::Text = listed.statistic.Name,
+        prop::FontSize = NAME_SIZE,
+    });
     listed.button = make.Button({
         prop::Name = listed.statistic.Name,
         prop::Size = CLOSED_BUTTON_SIZE,
@@ -103,15 +119,10 @@ void ChartList::addButton(Listed& listed)
         prop::BackgroundColor = Style::ScriptButtonColor,
         prop::BackgroundTransparency = Style::ScriptButtonTransparency,
         listed.notifyStrip,
-        make.InvisibleTextLabel({
-            prop::Name = "Label",
-            prop::Position = {0, 12, 0, 0},
-            prop::Size = {1, -13, 1, 0},
-            prop::Text = listed.statistic.Name,
-            prop::FontSize = 14,
-        }),
+        name,
         prop::Parent = buttonList,
     });
+    fitName(*name);
     addColorEffect(make.client, listed.button);
     listed.button->Pressed.connect([this, &listed] { openPage(listed); });
 }
