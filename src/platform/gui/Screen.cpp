@@ -3,7 +3,9 @@
 #include "platform/gui/Canvas.h"
 #include "platform/scene/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 namespace quelmar {
@@ -153,8 +155,24 @@ void Screen::placeRoot(GuiRoot& root, bool takesPointer)
         return;
     const auto first = std::ssize(placed);
     placeChildren(root, origin() + root.AbsolutePosition, {.clip = {{}, size()}, .takesPointer = takesPointer});
-    std::stable_sort(placed.begin() + first, placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.zIndex < b.zIndex; });
+    sortByZ(first);
+}
+
+// Stable: at equal z, tree order. Sorts small keys rather than the entries, and only when the order is off.
+void Screen::sortByZ(std::ptrdiff_t first)
+{
+    const auto byZ = [](const Placed& a, const Placed& b) { return a.zIndex < b.zIndex; };
+    if (std::is_sorted(placed.begin() + first, placed.end(), byZ))
+        return;
+    sortKeys.clear();
+    for (auto index = first; index < std::ssize(placed); ++index) {
+        const auto biasedZ = static_cast<std::uint64_t>(static_cast<std::int64_t>(placed[index].zIndex) - INT32_MIN);
+        sortKeys.push_back(biasedZ << 32 | static_cast<std::uint64_t>(index - first));
+    }
+    std::ranges::sort(sortKeys);
+    unsorted.assign(placed.begin() + first, placed.end());
+    for (std::size_t rank = 0; rank < sortKeys.size(); ++rank)
+        placed[first + rank] = unsorted[sortKeys[rank] & UINT32_MAX];
 }
 
 void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around)

@@ -72,6 +72,7 @@ private:
 
     void refresh();
     void placeRoot(GuiRoot& root, bool takesPointer);
+    void sortByZ(std::ptrdiff_t first);
     void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
     void paint(const Placed& each);
@@ -85,6 +86,8 @@ private:
     Inset inset;
     Ref<GuiObject> highlighted;
     std::vector<Placed> placed; // back to front
+    std::vector<std::uint64_t> sortKeys; // kept between frames, so that sorting allocates nothing
+    std::vector<Placed> unsorted;
     DrawList list;
 };
 
