@@ -24,7 +24,7 @@ public:
     const std::vector<GuiNode*>& guiChildren() const { return laidOut; }
 
     // Null for a root.
-    virtual GuiObject* asGuiObject() { return nullptr; }
+    GuiObject* asGuiObject() const { return object; }
 
     // Where the children are laid out, relative to this node's corner.
     virtual Rect contentArea() const { return {{}, size()}; }
@@ -59,7 +59,10 @@ protected:
     void onReparented() override;
     void onWatched() override;
 
+    // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost.
+    GuiObject* object = nullptr;
     mutable bool extentIsValid = false;
+    mutable Rect cachedExtent;
 
 private:
     static Vec2 positionOf(const Object& node);

@@ -77,10 +77,8 @@ Rect GuiObject::contentArea() const
     return {inner.Min, max(inner.Min, inner.Max)};
 }
 
-const Rect& GuiObject::extent() const
+const Rect& GuiObject::workOutExtent() const
 {
-    if (extentIsValid)
-        return cachedExtent;
     cachedExtent = ownExtent();
     if (!Clips) {
         for (GuiNode* node : guiChildren()) {

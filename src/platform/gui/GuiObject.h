@@ -69,15 +69,16 @@ public:
     bool isShown() const;
 
     Rect contentArea() const override;
-    GuiObject* asGuiObject() override { return this; }
 
     // What it and its visible descendants cover, relative to its corner; lets drawing skip whole subtrees.
-    const Rect& extent() const;
+    const Rect& extent() const { return extentIsValid ? cachedExtent : workOutExtent(); }
 
     virtual void paint(Canvas& canvas) const;
     virtual bool freesPointer() const { return false; }
 
 protected:
+    GuiObject() { object = this; }
+
     Vec2 measure() const override;
     Vec2 offsetInParent() const override;
     virtual Rect ownExtent() const;
@@ -87,10 +88,10 @@ protected:
     void afterPropertyWritten(const PropertyBase& written) override;
 
 private:
+    const Rect& workOutExtent() const;
     bool tween(Property<Dim2>& channel, const Dim2& target, const Motion& motion, Job onDone);
     void releaseHiddenFocus();
 
-    mutable Rect cachedExtent;
 };
 
 class Frame : public Class<Frame, GuiObject> {
