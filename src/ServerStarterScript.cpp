@@ -1,6 +1,6 @@
 #include "StarterScript.h"
+#include "common/DialogReach.h"
 #include "common/FollowClaim.h"
-#include "platform/scene/Dialog.h"
 
 namespace quelmar {
 namespace {
@@ -23,31 +23,76 @@ void serveNewFollower(Server& server)
     });
 }
 
-// A player who leaves cannot free their dialog any more, so the server does.
-void serveSetDialogInUse(Server& server, Script& script)
-{
-    auto& holders = script.keep<std::map<Ref<Dialog>, Ref<Player>>>();
-    const auto onMessage = [&server, &holders](const Ref<Player>& sender, const List& arguments) {
+// The in-use marks of NPC dialogs, as clients ask for them. A client may take a free dialog that its player can
+// reach and free only one that its player holds. A player who leaves cannot free their dialogs any more, so the
+// server does.
+class DialogHolds {
+public:
+    explicit DialogHolds(Server& server) : players(*server.world->players)
+    {
+        const auto remote = makeRemote(server, "SetDialogInUse");
+        connections += remote->ServerEvent.connect(this, &DialogHolds::onMessage);
+        connections += players.PlayerRemoving.connect(this, &DialogHolds::onLeaving);
+    }
+
+private:
+    struct Hold {
+        Ref<Player> holder;
+        Connections whileMarked;
+    };
+
+    void onMessage(const Ref<Player>& sender, const List& arguments)
+    {
         const auto dialog = argument(arguments, 0).object<Dialog>();
         const auto inUse = argument(arguments, 1).boolean();
-        if (!dialog || !inUse)
+        if (!dialog || !inUse || !players.contains(sender))
             return;
-        const bool held = *inUse && server.world->players->contains(sender);
-        if (held)
-            holders[dialog] = sender;
-        else
-            holders.erase(dialog);
-        dialog->InUse = held;
-    };
-    makeRemote(server, "SetDialogInUse")->ServerEvent.connect(onMessage);
+        if (*inUse)
+            take(dialog, sender);
+        else if (holderOf(dialog) == sender)
+            free(dialog);
+    }
 
-    server.world->players->PlayerRemoving.connect([&holders](const Ref<Player>& leaver) {
-        for (const auto& [dialog, holder] : std::map(holders)) {
-            if (holder == leaver && holders.erase(dialog) > 0)
-                dialog->InUse = false;
+    void onLeaving(const Ref<Player>& leaver)
+    {
+        std::vector<Ref<Dialog>> held;
+        for (const auto& [dialog, hold] : holds) {
+            if (hold.holder == leaver)
+                held.push_back(dialog);
         }
-    });
-}
+        std::ranges::for_each(held, [this](const Ref<Dialog>& dialog) { free(dialog); });
+    }
+
+    void take(const Ref<Dialog>& dialog, const Ref<Player>& claimant)
+    {
+        if (holds.contains(dialog) || !isWithinReach(*claimant, *dialog))
+            return;
+        dialog->InUse = true;
+        Hold& hold = holds[dialog];
+        hold.holder = claimant;
+        // A game script that clears the mark ends the hold too.
+        hold.whileMarked += dialog->InUse.onChange([this, marked = dialog.get()](bool stillInUse) {
+            if (!stillInUse)
+                std::erase_if(holds, [marked](const auto& entry) { return entry.first.get() == marked; });
+        });
+    }
+
+    void free(const Ref<Dialog>& dialog)
+    {
+        holds.erase(dialog);
+        dialog->InUse = false;
+    }
+
+    Ref<Player> holderOf(const Ref<Dialog>& dialog) const
+    {
+        const auto found = holds.find(dialog);
+        return found == holds.end() ? nullptr : found->second.holder;
+    }
+
+    Players& players;
+    std::map<Ref<Dialog>, Hold> holds;
+    Connections connections;
+};
 
 } // namespace
 
@@ -61,7 +106,7 @@ void runServerStarterScript(Server& server, Script& script)
         server.startScript("ServerCoreScripts/ServerSocialScript", script.Parent.get());
     else
         serveNewFollower(server);
-    serveSetDialogInUse(server, script);
+    script.keep<DialogHolds>(server);
 }
 
 } // namespace quelmar

@@ -98,19 +98,94 @@ TEST_F(RelayTest, DropsForgedAndMalformedFollowsWithoutAsking)
     EXPECT_THAT(play.requests("following-exists"), IsEmpty());
 }
 
-TEST_F(RelayTest, MarksOnlyADialogAndOnlyWithABoolean)
-{
-    const auto dialog = Create<Dialog>();
-    const auto send = [&](const List& arguments) {
-        remote("SetDialogInUse")->fireServer(play.client, arguments);
+// Ann and Bob each stand 4 studs from a dialog that may be talked to from 10 studs.
+class DialogMarkTest : public RelayTest {
+protected:
+    DialogMarkTest()
+    {
+        standAt(*play.player, {4, 0, 0});
+        standAt(*bob.player, {-4, 0, 0});
+    }
+
+    // Whether the dialog is in use once the server has heard the sender.
+    bool mark(Seat& sender, const List& arguments, const Ref<Dialog>& marked)
+    {
+        remote("SetDialogInUse")->fireServer(sender.client, arguments);
         play.step();
-        return dialog->InUse.get();
-    };
-    EXPECT_FALSE(send({dialog, 1}));
-    EXPECT_FALSE(send({Create<Part>(), true}));
-    EXPECT_TRUE(send({dialog, true}));
-    EXPECT_TRUE(send({dialog}));
-    EXPECT_FALSE(send({dialog, false}));
+        return marked->InUse;
+    }
+
+    bool mark(Seat& sender, const List& arguments) { return mark(sender, arguments, dialog); }
+
+    static void standAt(const Player& player, const Vec3& position)
+    {
+        player.Character->findChild<Part>("Torso")->Placement = {position};
+    }
+
+    Ref<Dialog> place() const
+    {
+        const auto placed = Create<Dialog>({prop::ConversationDistance = 10});
+        Create<Part>({prop::Parent = play.world->workspace, placed});
+        return placed;
+    }
+
+    const Ref<Dialog> dialog = place();
+};
+
+TEST_F(DialogMarkTest, MarksOnlyADialogAndOnlyWithABoolean)
+{
+    EXPECT_FALSE(mark(play, {dialog, 1}));
+    EXPECT_FALSE(mark(play, {Create<Part>(), true}));
+    EXPECT_TRUE(mark(play, {dialog, true}));
+    EXPECT_TRUE(mark(play, {dialog}));
+    EXPECT_FALSE(mark(play, {dialog, false}));
+}
+
+TEST_F(DialogMarkTest, OnlyAPlayerWithinReachTakesAFreeDialog)
+{
+    for (const Vec3 away : {Vec3{10, 0, 0}, Vec3{-30, 0, 5}}) {
+        standAt(*bob.player, away);
+        EXPECT_FALSE(mark(bob, {dialog, true})) << away.X;
+    }
+    const auto partless = Create<Dialog>({prop::Parent = play.world->workspace});
+    EXPECT_FALSE(mark(play, {partless, true}, partless));
+    EXPECT_TRUE(mark(play, {dialog, true}));
+}
+
+TEST_F(DialogMarkTest, OnlyTheHolderFreesADialog)
+{
+    EXPECT_TRUE(mark(play, {dialog, true}));
+    EXPECT_TRUE(mark(bob, {dialog, false}));
+    EXPECT_TRUE(mark(bob, {dialog, true}));
+    EXPECT_FALSE(mark(play, {dialog, false}));
+    EXPECT_TRUE(mark(bob, {dialog, true}));
+    EXPECT_TRUE(mark(play, {dialog, false}));
+    EXPECT_FALSE(mark(bob, {dialog, false}));
+}
+
+TEST_F(DialogMarkTest, ALeaverFreesOnlyWhatTheyHeldAndIsHeardNoMore)
+{
+    const auto other = place();
+    EXPECT_TRUE(mark(play, {dialog, true}));
+    mark(bob, {dialog, true}); // already held
+    EXPECT_TRUE(mark(bob, {other, true}, other));
+
+    play.game.leave(bob.player);
+    EXPECT_TRUE(dialog->InUse);
+    EXPECT_FALSE(other->InUse);
+    EXPECT_TRUE(mark(bob, {dialog, false}));
+    EXPECT_FALSE(mark(bob, {other, true}, other));
+}
+
+// A game script may end a talk by freeing its dialog; then anyone within reach may take it.
+TEST_F(DialogMarkTest, AMarkThatTheGameClearsIsHeldByNobody)
+{
+    EXPECT_TRUE(mark(play, {dialog, true}));
+    dialog->InUse = false;
+    EXPECT_TRUE(mark(bob, {dialog, true}));
+    EXPECT_TRUE(mark(play, {dialog, false}));
+    play.game.leave(play.player);
+    EXPECT_TRUE(dialog->InUse);
 }
 
 } // namespace

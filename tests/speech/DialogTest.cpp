@@ -150,6 +150,24 @@ TEST(Dialogs, AreFreedOnEveryWayOutWithAndWithoutTheServer)
     EXPECT_FALSE(talk.dialog->InUse);
 }
 
+TEST(Dialogs, AnotherPlayerCanNeitherFreeNorTakeOneInUse)
+{
+    Talk talk;
+    Seat bob(talk, "Bob", 11, BARE);
+    const auto send = [&](const List& arguments) {
+        talk.world->coreStorage->findChild<RemoteEvent>("SetDialogInUse")->fireServer(bob.client, arguments);
+        talk.step(2);
+    };
+    talk.open();
+    send({talk.dialog, false});
+    send({talk.dialog, true});
+    talk.game.leave(bob.player);
+    talk.step(2);
+    EXPECT_TRUE(talk.dialog->InUse);
+    EXPECT_EQ(talk.message(), "");
+    EXPECT_THAT(talk.offered(), ElementsAre("a?", "b?", "Goodbye!"));
+}
+
 TEST(Dialogs, OneAtATimeAndAnEndedOneNeverSpeaksAgain)
 {
     Talk talk;

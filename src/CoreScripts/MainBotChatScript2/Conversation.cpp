@@ -26,12 +26,6 @@ std::vector<Ref<DialogChoice>> sortedChoices(const DialogNode& node)
 
 } // namespace
 
-std::optional<Vec3> positionOf(const Player& player)
-{
-    const auto torso = player.Character ? player.Character->findChild<Part>("Torso") : nullptr;
-    return torso ? std::optional(torso->Placement->Position) : std::nullopt;
-}
-
 Conversation::Conversation(Client& client, Ref<RemoteEvent> setDialogInUse, ChoiceFrame& choices, MessageFrame& message)
     : client(client),
       setDialogInUse(std::move(setDialogInUse)),
@@ -131,9 +125,7 @@ void Conversation::sayGoodbye(const std::string& text)
 // A dialog that has left its part is never too far; a user without a character always is.
 bool Conversation::isTooFar(const Dialog& dialog) const
 {
-    const auto part = dialog.part();
-    const auto position = positionOf(*client.localPlayer);
-    return part && (!position || (part->Placement->Position - *position).length() >= dialog.ConversationDistance);
+    return dialog.part() && !isWithinReach(*client.localPlayer, dialog);
 }
 
 void Conversation::checkForLeaveArea()

@@ -3,11 +3,9 @@
 
 #include "CoreScripts/MainBotChatScript2/ChoiceFrame.h"
 #include "CoreScripts/MainBotChatScript2/MessageFrame.h"
+#include "common/DialogReach.h"
 
 namespace quelmar::dialogs {
-
-// Where the player's character stands; nothing without one.
-std::optional<Vec3> positionOf(const Player& player);
 
 class Conversation {
 public:
