@@ -13,7 +13,7 @@ LocalPlace::LocalPlace(LocalGame& game) : storedRanks{{LocalGame::CREATOR_ID, PR
         return Record{{"data", Record{{"Rank", rank}}}};
     });
     web.serve("/RoleSets/PrivilegedSetUserRoleSetRank", [this](const WebCall& call) {
-        if (call.userId != LocalWebApi::THE_SERVER)
+        if (!call.byServer)
             throw Error("HTTP 403 (Forbidden)");
         storedRanks[call.integerField("userId")] = static_cast<int>(call.integerField("newRank"));
         return true;
@@ -47,6 +47,8 @@ void LocalPlace::save()
 
 void LocalPlayerRemoval::remove(const Ref<Player>& player, const std::string& message)
 {
+    if (own && player != own)
+        throw Error("A client may remove only its own player");
     game.later([this, player, message] {
         if (!game.world->players->contains(player))
             return;

@@ -25,14 +25,16 @@ private:
     Connections permissions;
 };
 
+// Without a player, the server's; with one, that player's client's, which may remove only them.
 class LocalPlayerRemoval : public PlayerRemoval {
 public:
-    explicit LocalPlayerRemoval(LocalGame& game) : game(game) {}
+    explicit LocalPlayerRemoval(LocalGame& game, Ref<Player> own = nullptr) : game(game), own(std::move(own)) {}
 
     void remove(const Ref<Player>& player, const std::string& message) override;
 
 private:
     LocalGame& game;
+    const Ref<Player> own;
 };
 
 } // namespace quelmar::host

@@ -91,7 +91,7 @@ std::string LocalWeb::callEndpoint(const WebCall& call) const
 
 Pending<std::string> LocalWebApi::send(WebRequest request)
 {
-    return web.receive({request.method, absoluteUrl(request), request.body, userId});
+    return web.receive({request.method, absoluteUrl(request), request.body, userId.value_or(0), !userId});
 }
 
 } // namespace quelmar::host

@@ -10,7 +10,8 @@ struct WebCall {
     std::string method;
     std::string url; // absolute
     std::string body;
-    std::int64_t userId = 0; // who is logged in
+    std::int64_t userId = 0; // who is logged in; 0 for the server and for a guest
+    bool byServer = false;
 
     // A key of the query or of a form body; empty when it is missing.
     std::string field(std::string_view key) const;
@@ -49,19 +50,22 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> scripted;
 };
 
-// One user's, or the server's, way to the local web.
+// One user's, or the server's, way to the local web. A user's id may be 0, as a guest's is, so the server has none.
 class LocalWebApi : public WebApi {
 public:
-    static constexpr std::int64_t THE_SERVER = 0;
+    static constexpr std::optional<std::int64_t> THE_SERVER{};
 
-    LocalWebApi(LocalGame& game, std::int64_t userId) : web(game.backends.get<LocalWeb>()), userId(userId) {}
+    LocalWebApi(LocalGame& game, std::optional<std::int64_t> userId)
+        : web(game.backends.get<LocalWeb>()), userId(userId)
+    {
+    }
 
     Pending<std::string> send(WebRequest request) override;
     std::string baseUrl() const override { return web.baseUrl; }
 
 private:
     LocalWeb& web;
-    std::int64_t userId;
+    std::optional<std::int64_t> userId;
 };
 
 } // namespace quelmar::host

@@ -52,7 +52,7 @@ void wireClient(LocalClient& local)
 {
     Backends& backends = local.backends;
     Services& services = local.client.services;
-    services.provide<WebApi>(backends.add<LocalWebApi>(local.game, local.client.localPlayer->UserId));
+    services.provide<WebApi>(backends.add<LocalWebApi>(local.game, local.client.localPlayer->UserId.get()));
     services.provide<FriendService>(backends.add<LocalFriends>(local));
     services.provide<GroupService>(local.game.backends.get<LocalCommunity>());
     services.provide<BlockService>(local.game.backends.get<LocalCommunity>());
@@ -84,7 +84,7 @@ void wireClient(LocalClient& local)
     services.provide<ServerStatistics>(backends.add<LocalServerStatistics>(local));
     services.provide<ScriptExecution>(backends.add<LocalScriptExecution>(local));
     services.provide<LinkToServer>(backends.add<LocalLinkToServer>(local));
-    services.provide<PlayerRemoval>(local.game.backends.get<LocalPlayerRemoval>());
+    services.provide<PlayerRemoval>(backends.add<LocalPlayerRemoval>(local.game, local.client.localPlayer));
     services.provide<Joints>(backends.add<LocalJoints>());
     services.provide<JointPreview>(backends.add<LocalJointPreview>());
     services.provide<UndoHistory>(backends.add<LocalUndoHistory>(local.game));

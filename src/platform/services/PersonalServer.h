@@ -24,7 +24,8 @@ class PlayerRemoval {
 public:
     virtual ~PlayerRemoval() = default;
 
-    // The player leaves on a later frame, and their screen then shows the message.
+    // The player leaves on a later frame, and their screen then shows the message. On a client, naming anybody but
+    // its own player raises an error.
     virtual void remove(const Ref<Player>& player, const std::string& message) = 0;
 };
 
