@@ -50,7 +50,7 @@ private:
         if (*inUse)
             take(dialog, sender);
         else if (holderOf(dialog) == sender)
-            free(dialog);
+            release(dialog);
     }
 
     void onLeaving(const Ref<Player>& leaver)
@@ -60,7 +60,7 @@ private:
             if (hold.holder == leaver)
                 held.push_back(dialog);
         }
-        std::ranges::for_each(held, [this](const Ref<Dialog>& dialog) { free(dialog); });
+        std::ranges::for_each(held, [this](const Ref<Dialog>& dialog) { release(dialog); });
     }
 
     void take(const Ref<Dialog>& dialog, const Ref<Player>& claimant)
@@ -77,7 +77,7 @@ private:
         });
     }
 
-    void free(const Ref<Dialog>& dialog)
+    void release(const Ref<Dialog>& dialog)
     {
         holds.erase(dialog);
         dialog->InUse = false;
