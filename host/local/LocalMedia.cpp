@@ -46,7 +46,14 @@ LocalRenderer::LocalRenderer(LocalClient& local) : client(local.client)
     client.input.Began.connect([this](const Input& input, bool) {
         if (input.key == Key::F10)
             requestQualityChange(!client.input.isDown(Key::LeftShift) && !client.input.isDown(Key::RightShift));
+        else if (input.key == Key::F7 && client.flags.isOn(HIDE_HUD_FLAG))
+            toggleInterface();
     });
+}
+
+void LocalRenderer::toggleInterface()
+{
+    client.screen.coreGui->setShown(!client.screen.coreGui->isShown());
 }
 
 void LocalRenderer::requestQualityChange(bool raise)

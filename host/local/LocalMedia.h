@@ -42,7 +42,8 @@ private:
     bool isRecording = false;
 };
 
-// F10 asks for a higher quality, and with Shift for a lower one.
+// F10 asks for a higher quality, and with Shift for a lower one. F7 hides and shows the whole core interface while
+// the game allows it; the tree stays as it is.
 class LocalRenderer : public Renderer {
 public:
     explicit LocalRenderer(LocalClient& local);
@@ -54,12 +55,14 @@ public:
     void setFrameRateCap(int framesPerSecond) override { frameRateCap = framesPerSecond; }
 
     void requestQualityChange(bool raise);
+    void toggleInterface();
 
     bool managesFrameRate = false;
     std::optional<int> frameRateCap; // until the interface sets one
 
 private:
     static constexpr int MAX_LEVEL = 21;
+    static constexpr std::string_view HIDE_HUD_FLAG = "AllowHideHudShortcut";
 
     Client& client;
     int level = AUTOMATIC_LEVEL;

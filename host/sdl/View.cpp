@@ -2,12 +2,14 @@
 
 #include "platform/Client.h"
 #include "sdl/Survey.h"
+#include "sdl/TypingField.h"
 
 namespace quelmar::host {
 
 View::View(Client& client, Fonts& fonts)
     : client(client),
       images(findContentFolder(), [this](const std::string& address) { missingImages.push_back(address); }),
+      fonts(fonts),
       painter(fonts, images)
 {
 }
@@ -25,6 +27,7 @@ bool View::refresh()
     drawnRevision = list.revision;
     composed = backdrop;
     painter.paint(composed, list);
+    painter.paint(composed, drawTypingField(client, fonts));
 
     // Only now, since the log's listeners may change the objects that the draw list refers to.
     for (const std::string& address : std::exchange(missingImages, {}))

@@ -1,4 +1,4 @@
-// The picture that one client shows: the backdrop with the interface over it.
+// The picture that one client shows: the backdrop, the interface over it, and over that the engine's typing field.
 #pragma once
 
 #include "sdl/Backdrop.h"
@@ -26,6 +26,7 @@ private:
     Client& client;
     std::vector<std::string> missingImages; // not yet logged
     Images images;
+    Fonts& fonts;
     Painter painter;
     std::optional<Scene> drawnScene;
     std::uint64_t drawnRevision = 0;

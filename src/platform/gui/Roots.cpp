@@ -1,7 +1,11 @@
 #include "platform/gui/Roots.h"
 
+#include "platform/gui/Stage.h"
+#include "platform/gui/TextBox.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Part.h"
+
+#include <utility>
 
 namespace quelmar {
 
@@ -13,9 +17,20 @@ void GuiContainer::setArea(Vec2 size)
     pollSubtree();
 }
 
+void GuiContainer::setShown(bool wanted)
+{
+    if (std::exchange(shown, wanted) == wanted)
+        return;
+    requestRedraw();
+    const auto box = stage() ? stage()->focusedBox : nullptr;
+    if (!shown && box && box->isDescendantOf(*this))
+        box->releaseFocus();
+}
+
 bool GuiRoot::isShown() const
 {
-    return Enabled && dynamic_cast<const GuiContainer*>(guiParent());
+    const auto* container = dynamic_cast<const GuiContainer*>(guiParent());
+    return Enabled && container && container->isShown();
 }
 
 void Billboard::follow(const Camera& camera, Vec2 origin)

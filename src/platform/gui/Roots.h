@@ -14,10 +14,16 @@ public:
     void attach(const Ref<StageLink>& stageLink) { joinStage(stageLink); }
     void setArea(Vec2 size);
 
+    // The engine's own switch, apart from the tree: while it is off no root in the container is shown, drawn or hit,
+    // and a text box in it loses the focus.
+    void setShown(bool shown);
+    bool isShown() const { return shown; }
+
 private:
     Vec2 measure() const override { return area; }
 
     Vec2 area;
+    bool shown = true;
 };
 
 class CoreGui : public Class<CoreGui, GuiContainer> {

@@ -25,11 +25,12 @@ public:
     void edit(Key key);
     void placeCaret(Vec2 pointer);
     void showCaret(bool shown);
+    // The byte of the text before which typing goes in.
+    std::size_t caret() const;
 
     void paint(Canvas& canvas) const override;
 
 private:
-    std::size_t caret() const;
     void replace(std::size_t begin, std::size_t end, std::string_view with);
     void moveCaret(std::size_t offset);
     Rect caretArea() const;

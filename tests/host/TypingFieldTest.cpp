@@ -1,0 +1,120 @@
+#include "sdl/TypingField.h"
+#include "sdl/View.h"
+
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+constexpr double LETTER = 8;      // the fixture's advance at the field's line height of 20
+constexpr double TEXT_START = 14; // the field's margin and the text's
+
+// A text box on screen, on a device that has no keys of its own.
+class TypingField : public testing::Test {
+protected:
+    explicit TypingField(DeviceKind device = DeviceKind::Phone)
+        : play({.device = device, .startsInterface = false}),
+          box(Create<TextBox>({prop::Name = "Box", prop::Position = {0, 10, 0, 10}, prop::Size = {0, 100, 0, 20}}))
+    {
+        Create<ScreenGui>({box, prop::Parent = play.client.screen.playerGui});
+        play.step();
+    }
+
+    DrawList field() { return host::drawTypingField(play.client, play.fonts); }
+
+    const TextRun& line() { return std::get<TextRun>(shown.items.at(2).shape); }
+    const Rect& lineRect() const { return shown.items.at(2).rect; }
+    const Rect& caret() const { return shown.items.at(3).rect; }
+    const Rect& textClip() const { return shown.items.at(2).clip; }
+
+    Play play;
+    Ref<TextBox> box;
+    DrawList shown;
+};
+
+TEST_F(TypingField, ShowsTheTextAndTheCaretAsTypedWhileTheBoxHasTheFocus)
+{
+    EXPECT_TRUE(field().items.empty());
+
+    play.click(box);
+    shown = field();
+    ASSERT_EQ(shown.items.size(), 4U);
+    EXPECT_EQ(shown.items[0].rect.Max, play.client.screen.size()); // along the bottom of the window
+    EXPECT_EQ(line().text, "");
+    EXPECT_EQ(caret().Min.X, TEXT_START);
+
+    play.type("héllo");
+    play.key(Key::Left);
+    play.key(Key::Left);
+    shown = field();
+    EXPECT_EQ(line().text, "héllo");
+    EXPECT_EQ(lineRect().Min.X, TEXT_START);
+    EXPECT_EQ(caret().Min.X, TEXT_START + 3 * LETTER);
+    EXPECT_GE(caret().Min.Y, shown.items[1].rect.Min.Y);
+    EXPECT_LE(caret().Max.Y, shown.items[1].rect.Max.Y);
+
+    play.key(Key::Return);
+    EXPECT_TRUE(field().items.empty());
+    play.click(box);
+    EXPECT_FALSE(field().items.empty());
+    play.click(Vec2{300, 200});
+    EXPECT_TRUE(field().items.empty());
+}
+
+TEST_F(TypingField, ALongLineSlidesSoThatTheCaretStaysInTheField)
+{
+    play.click(box);
+    play.type(std::string(200, 'w'));
+    shown = field();
+    EXPECT_LT(lineRect().Min.X, 0);
+    EXPECT_LE(caret().Max.X, textClip().Max.X);
+    EXPECT_GT(caret().Min.X, textClip().Max.X - LETTER);
+
+    play.key(Key::Home);
+    shown = field();
+    EXPECT_EQ(lineRect().Min.X, TEXT_START);
+    EXPECT_EQ(caret().Min.X, TEXT_START);
+}
+
+class TypingFieldOn : public TypingField, public testing::WithParamInterface<std::pair<DeviceKind, bool>> {
+protected:
+    TypingFieldOn() : TypingField(GetParam().first) {}
+};
+
+TEST_P(TypingFieldOn, OnlyADeviceWithTouchGetsIt)
+{
+    play.click(box);
+    ASSERT_EQ(play.client.focusedTextBox(), box);
+    EXPECT_EQ(field().items.empty(), !GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TypingFieldOn,
+                         testing::Values(std::pair{DeviceKind::Phone, true}, std::pair{DeviceKind::Tablet, true},
+                                         std::pair{DeviceKind::Desktop, false}, std::pair{DeviceKind::Tv, false}));
+
+TEST_F(TypingField, TheViewDrawsItOverTheInterfaceAndLeavesTheDrawListAlone)
+{
+    host::Fonts fonts;
+    host::View view(play.client, fonts);
+    const auto bottomRow = [&] {
+        const auto& picture = view.picture();
+        const auto* row = picture.row(picture.height() - 3);
+        return std::vector<host::Pixel>(row, row + picture.width());
+    };
+    view.refresh();
+    const auto before = bottomRow();
+
+    play.click(box);
+    play.type("hi");
+    EXPECT_TRUE(view.refresh());
+    EXPECT_NE(bottomRow(), before);
+    for (const DrawItem& item : play.client.screen.drawList().items)
+        EXPECT_LT(item.rect.Max.Y, play.client.screen.size().Y / 2);
+
+    play.key(Key::Return);
+    EXPECT_TRUE(view.refresh());
+    EXPECT_EQ(bottomRow(), before);
+}
+
+} // namespace
+} // namespace quelmar::test
