@@ -45,8 +45,9 @@ bool isPicture(char32_t character)
 {
     if (character >= PICTOGRAPHS_BEGIN)
         return character < PICTOGRAPHS_END;
-    return std::any_of(std::begin(SHOWN_AS_PICTURES), std::end(SHOWN_AS_PICTURES),
-                       [character](const auto& range) { return character >= range.first && character <= range.second; });
+    return std::any_of(std::begin(SHOWN_AS_PICTURES), std::end(SHOWN_AS_PICTURES), [character](const auto& range) {
+        return character >= range.first && character <= range.second;
+    });
 }
 
 // The room around a glyph's box for what sticks out of it.
@@ -89,8 +90,7 @@ double Fonts::advance(char32_t character, Font font, int lineHeight)
     return letterOf(character, font).advance * lineHeight;
 }
 
-void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font,
-                     int lineHeight)
+void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font, int lineHeight)
 {
     const auto targetOf = [&](const Letter& letter) -> Bitmap& {
         if (!letter.face->isColored())

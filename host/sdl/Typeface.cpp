@@ -29,8 +29,10 @@ std::optional<double> largestFixedSize(FcPattern* match)
         return std::nullopt;
     std::optional<double> largest;
     double size = 0;
-    for (int at = 0; FcPatternGetDouble(match, FC_PIXEL_SIZE, at, &size) == FcResultMatch; ++at)
-        largest = size;
+    for (int at = 0; FcPatternGetDouble(match, FC_PIXEL_SIZE, at, &size) == FcResultMatch; ++at) {
+        if (size > 0)
+            largest = size;
+    }
     return largest;
 }
 

@@ -45,7 +45,7 @@ private:
     Owned<_TTF_Font> measuring;
     Owned<_TTF_Font> drawing;
     double drawingSize = 0;
-    double unitsPerEm = 0;                // of the measuring font's metrics
+    double unitsPerEm = 0;                  // of the measuring font's metrics
     std::optional<double> fixedPixelsPerEm; // of a face that has bitmaps only
     bool colored = false;
 };
