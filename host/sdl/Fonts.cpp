@@ -15,7 +15,7 @@ constexpr std::string_view ARIAL = "Liberation Sans,Arial";
 constexpr std::string_view PICTURES = "Noto Color Emoji";
 constexpr std::string_view FALLBACKS[]{"DejaVu Sans", "Noto Sans CJK SC,Droid Sans Fallback", PICTURES};
 
-// The symbols below the pictographs' own planes that are shown as pictures unless a text asks otherwise.
+// Symbols outside the pictographs' own blocks that are shown as pictures unless a text asks otherwise.
 constexpr std::pair<char32_t, char32_t> SHOWN_AS_PICTURES[]{
     {0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3}, {0x25FD, 0x25FE}, {0x2614, 0x2615},
     {0x2648, 0x2653}, {0x267F, 0x267F}, {0x2693, 0x2693}, {0x26A1, 0x26A1}, {0x26AA, 0x26AB}, {0x26BD, 0x26BE},
