@@ -19,8 +19,9 @@ public:
 
     double advance(char32_t character, Font font, int lineHeight) override;
 
-    // Draws one line in white, with the corner of its line box at `corner`.
-    void drawLine(Bitmap& target, Vec2 corner, std::string_view text, Font font, int lineHeight);
+    // Draws one line with the corner of its line box at `corner`: letters in white onto `letters`, for the caller to
+    // colour, and glyphs that have colours of their own onto `pictures`, which is made as large at the first of them.
+    void drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font, int lineHeight);
 
 private:
     // How a font shows a character. Lengths are fractions of the line height.

@@ -16,18 +16,34 @@ Placement partOf(const Placement& whole, const Rect& part)
     return {Rect::at(center - part.size() / 2, part.size()), whole.clip, whole.rotation};
 }
 
-// Colours white letters row by row, over their outline. The line box starts at row `top`.
-Bitmap colored(const Bitmap& letters, const TextRun& run, double top)
+// White wherever either bitmap has ink, as opaque as it is there.
+Bitmap silhouetteOf(const Bitmap& letters, const Bitmap& pictures)
+{
+    Bitmap shape = letters;
+    for (int y = 0; y < pictures.height(); ++y) {
+        for (int x = 0; x < pictures.width(); ++x)
+            shape.row(y)[x] = std::max(shape.row(y)[x], (pictures.row(y)[x] >> 24) * 0x01010101);
+    }
+    return shape;
+}
+
+// Colours white letters row by row, over the outline of them and of the pictures, which keep their own colours.
+// The line box starts at row `top`.
+Bitmap colored(const Bitmap& letters, const Bitmap& pictures, const TextRun& run, double top)
 {
     Bitmap result(letters.width(), letters.height());
     const Rect whole = letters.area().rect();
-    if (run.outlineOpacity > 0)
-        result.draw({whole, result.area()}, letters.thickened(), toPixel(run.outlineColor, run.outlineOpacity));
+    if (run.outlineOpacity > 0) {
+        result.draw({whole, result.area()}, silhouetteOf(letters, pictures).thickened(),
+                    toPixel(run.outlineColor, run.outlineOpacity));
+    }
     for (int y = 0; y < letters.height(); ++y) {
         const double depth = std::clamp((y + 0.5 - top) / run.lineHeight, 0.0, 1.0);
         const Pixel ink = toPixel(between(run.color, run.bottomColor, depth), run.opacity);
         result.draw({whole, {0, y, letters.width(), y + 1}}, letters, ink);
     }
+    if (pictures.area() == letters.area())
+        result.draw({whole, result.area()}, pictures, toPixel(WHITE, run.opacity));
     return result;
 }
 
@@ -81,9 +97,10 @@ void Painter::paint(Bitmap& target, const Placement& place, const TextRun& run)
         return;
 
     Bitmap letters(shown.width(), shown.height());
+    Bitmap pictures;
     const Vec2 origin = corner - shown.rect().Min;
-    fonts.drawLine(letters, origin, run.text, run.font, run.lineHeight);
-    target.draw(partOf(place, shown.rect()), colored(letters, run, origin.Y), toPixel(WHITE));
+    fonts.drawLine(letters, pictures, origin, run.text, run.font, run.lineHeight);
+    target.draw(partOf(place, shown.rect()), colored(letters, pictures, run, origin.Y), toPixel(WHITE));
 }
 
 } // namespace quelmar::host

@@ -29,15 +29,25 @@ public:
     double ascent() const;
     double descent() const;
 
+    // Whether its glyphs come in their own colours, which drawing keeps. Otherwise they are white.
+    bool isColored() const { return colored; }
+
     // Nothing when the face has no glyph for the character.
     std::optional<double> advance(char32_t character) const;
 
+    // A face that holds its glyphs as bitmaps of one size has them scaled to this one.
     Glyph draw(char32_t character, double pixelsPerEm);
 
 private:
+    Glyph drawOutline(char32_t character, double pixelsPerEm);
+    Glyph drawScaled(char32_t character, double pixelsPerEm);
+
     Owned<_TTF_Font> measuring;
     Owned<_TTF_Font> drawing;
     double drawingSize = 0;
+    double unitsPerEm = 0;                  // of the measuring font's metrics
+    std::optional<double> fixedPixelsPerEm; // of a face that has bitmaps only
+    bool colored = false;
 };
 
 } // namespace quelmar::host

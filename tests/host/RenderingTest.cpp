@@ -109,7 +109,7 @@ TEST_F(Rendering, AddressesFindContentWhateverTheirCaseAndNothingOutsideIt)
 TEST_F(Rendering, TextFillsTheBoxThatLayoutGaveIt)
 {
     for (const Font font : {Font::Sans, Font::ArialBold}) {
-        for (const std::string_view text : {"Hggg iiii WWM", "H\xFF\t★gM"}) {
+        for (const std::string_view text : {"Hggg iiii WWM", "H\xFF\t★gM", "H中あ한 😀🎉gM"}) {
             const double width = lineWidth(fonts, text, font, 24);
             const Area ink = inkOf(draw({{Rect::at({10, 10}, {width, 24}), EVERYWHERE, 0, TextRun{text, font, 24}}}));
             EXPECT_NEAR(ink.left, 11, 1.5) << text;
@@ -117,6 +117,46 @@ TEST_F(Rendering, TextFillsTheBoxThatLayoutGaveIt)
             EXPECT_NEAR(ink.top, 12, 4) << text;
             EXPECT_NEAR(ink.bottom, 33, 1) << text;
         }
+    }
+}
+
+// Letters that the sans faces lack come from the fallbacks, scaled to the line and in their own colours.
+TEST_F(Rendering, OtherScriptsAndEmojiAreDrawnWithinTheirLineBox)
+{
+    constexpr int LINE = 24;
+    const auto drawAlone = [&](std::string_view text) {
+        const double width = lineWidth(fonts, text, Font::Sans, LINE);
+        return std::pair{width,
+                         draw({{Rect::at({10, 10}, {width, LINE}), EVERYWHERE, 0, TextRun{text, Font::Sans, LINE}}})};
+    };
+    const auto isColored = [](Pixel pixel) {
+        const auto channels = {pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255};
+        return std::max(channels) - std::min(channels) > 64;
+    };
+    const auto sameDrawing = [](const Bitmap& one, const Bitmap& other) {
+        return std::equal(one.row(0), one.row(one.height()), other.row(0));
+    };
+    const Bitmap unknown = drawAlone("\uFFFD").second;
+
+    const struct {
+        std::string_view text;
+        bool emoji;
+    } cases[]{{"中", false}, {"あ", false}, {"한", false}, {"😀", true}, {"🎉", true}, {"⭐", true}};
+    for (const auto& [text, emoji] : cases) {
+        const auto [width, picture] = drawAlone(text);
+        const Area ink = inkOf(picture);
+        EXPECT_NEAR(width, LINE * 0.8, LINE * 0.25) << text;
+        EXPECT_GE(ink.left, 10) << text;
+        EXPECT_LE(ink.right, 11 + width) << text;
+        EXPECT_GE(ink.top, 10) << text;
+        EXPECT_LE(ink.bottom, 10 + LINE) << text;
+        EXPECT_GT(ink.height(), LINE / 2) << text;
+        EXPECT_FALSE(sameDrawing(picture, unknown)) << text;
+
+        bool colored = false;
+        for (int y = ink.top; y < ink.bottom; ++y)
+            colored = colored || std::any_of(picture.row(y) + ink.left, picture.row(y) + ink.right, isColored);
+        EXPECT_EQ(colored, emoji) << text;
     }
 }
 
