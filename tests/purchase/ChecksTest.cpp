@@ -83,6 +83,19 @@ TEST(PurchaseChecks, EveryRefusalShowsItsTextAndPicture)
     }
 }
 
+// Each of them carries the user's login.
+TEST(PurchaseChecks, AskTheWebOverHttpsOnly)
+{
+    Shopper ann;
+    ann.client.flags.set("CheckMarketplaceAvailable");
+    ann.prompt(ItemKind::Product);
+    ann.clickAndWait("BuyButton");
+    EXPECT_EQ(ann.description(), SUCCEEDED);
+    EXPECT_THAT(ann.requests("economy-status"), SizeIs(1));
+    for (const auto& request : ann.requests())
+        EXPECT_THAT(request.url, testing::StartsWith("https://"));
+}
+
 TEST(PurchaseChecks, NearMissesAreOffered)
 {
     const test::SetUp cases[]{

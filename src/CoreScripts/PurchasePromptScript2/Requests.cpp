@@ -35,6 +35,7 @@ void print(Client& client, const std::string& text, const std::string& detail)
     client.log.print("PurchasePromptScript: " + text + (detail.empty() ? "" : "\t" + detail));
 }
 
+// Each request carries the login, so each goes over https, as the platform sends them unless told otherwise.
 std::optional<std::string> get(Client& client, const std::string& operation, std::string path, WebOptions options = {})
 {
     const auto answer = await(client.services.get<WebApi>().get(std::move(path), std::move(options)));
@@ -98,8 +99,8 @@ std::optional<ProductInfo> getProductInfo(Client& client, const PurchaseRequest&
 
 std::optional<bool> isMarketplaceAvailable(Client& client)
 {
-    const auto status = decodeRecord(get(client, "isMarketplaceAvailable()", "my/economy-status",
-                                         {.https = false, .priority = WebPriority::Extreme}));
+    const auto status =
+        decodeRecord(get(client, "isMarketplaceAvailable()", "my/economy-status", {.priority = WebPriority::Extreme}));
     return status ? std::optional((*status)["isMarketplaceEnabled"] != false) : std::nullopt;
 }
 
