@@ -154,7 +154,12 @@ TEST(Buying, ThePurchaseAnswerDecidesTheOutcome)
         {ItemKind::Asset, R"({"success": false, "status": "AlreadyOwned"})", SUCCEEDED},
         {ItemKind::Asset, R"({"success": false, "status": "EconomyDisabled"})", "temporarily disabled"},
         {ItemKind::Asset, R"({"success": false})", WENT_WRONG},
+        {ItemKind::Asset, R"({"success": "false"})", WENT_WRONG},
+        {ItemKind::Asset, R"({"success": 0})", WENT_WRONG},
+        {ItemKind::Asset, R"({"success": null, "status": "EconomyDisabled"})", "temporarily disabled"},
+        {ItemKind::Asset, R"({"success": true})", SUCCEEDED},
         {ItemKind::Product, R"({"success": true})", WENT_WRONG},
+        {ItemKind::Product, R"({"success": "false", "receipt": 7})", WENT_WRONG},
         {ItemKind::Product, R"({"receipt": 7})", SUCCEEDED},
     };
     for (const auto& [kind, answer, outcome] : cases) {
@@ -163,6 +168,7 @@ TEST(Buying, ThePurchaseAnswerDecidesTheOutcome)
         ann.prompt(kind);
         ann.clickAndWait("BuyButton");
         EXPECT_THAT(ann.description(), HasSubstr(outcome)) << answer;
+        EXPECT_EQ(ann.calls("ReportReceipt").size(), kind == ItemKind::Product && outcome == SUCCEEDED) << answer;
     }
 }
 

@@ -50,6 +50,12 @@ std::optional<Value> decodeRecord(const std::optional<std::string>& text)
     return value && value->record() ? value : std::nullopt;
 }
 
+// A purchase answer says yes where it leaves "success" out or gives it as true; "false", 0 and null all say no.
+bool isRefusal(const Value& answer)
+{
+    return answer.record()->contains("success") && !answer["success"].isTrue();
+}
+
 Answer<std::string> postForm(Client& client, const std::string& path, const std::string& form)
 {
     return await(client.services.get<WebApi>().post(path, form, {.contentType = "application/x-www-form-urlencoded"}));
@@ -149,7 +155,7 @@ PurchaseOutcome sendPurchaseRequest(Client& client, ItemKind kind, const Product
         return fail("failed to parse JSON of", std::to_string(*info.productId));
 
     const Value status = (*record)["status"];
-    if ((*record)["success"] == false && status != "AlreadyOwned")
+    if (isRefusal(*record) && status != "AlreadyOwned")
         return fail("response failed because", status.toText(),
                     status == "EconomyDisabled" ? IN_GAME_PURCHASE_DISABLED : DEFAULT_ERROR);
     if (kind == ItemKind::Asset)
