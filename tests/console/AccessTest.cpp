@@ -20,7 +20,7 @@ TEST(ConsoleLauncher, IgnoresCallsWhileOneWaitsAndOutlivesItsCaller)
     play.wait(0.2);
     EXPECT_TRUE(shownAtReturn);
     ASSERT_EQ(play.requests().size(), 1);
-    EXPECT_EQ(play.requests()[0].url, "http://api.quelmar.example/users/10/canmanage/77");
+    EXPECT_EQ(play.requests()[0].url, "https://api.quelmar.example/users/10/canmanage/77");
 
     caller->destroy();
     play.click("Exit");
@@ -70,6 +70,27 @@ TEST(ConsoleRights, GoToOtherManagersOnlyThroughTheWebCheck)
         Seat bob(table, "Bob", 11, BARE);
         openConsole(table, bob);
         EXPECT_EQ(bob.isOnScreen("Tab_Server Log"), asksWeb);
+    }
+}
+
+// The client believes the answer and shows the server's tabs; the server believes only its own record.
+TEST(ConsoleRights, ThatAreForgedOpenNothingOfTheServer)
+{
+    for (const bool isManager : {true, false}) {
+        Table table(withFlags({NEW_CONSOLE, WEB_CHECK, COMMANDS}));
+        if (isManager)
+            table.game.backends.get<host::PlaceManagers>().add(11);
+        else
+            table.web.answer("canmanage", R"({"Success": true, "CanManage": true})");
+        table.server.log.print("secret");
+        Seat bob(table, "Bob", 11, BARE);
+        openConsole(table, bob);
+        bob.click("Tab_Server Log");
+        bob.click("TextBoxFrame");
+        enter(bob, "tool Key");
+        table.wait(1.1);
+        EXPECT_EQ(linesIn(bob, "ServerLog/Output").empty(), !isManager);
+        EXPECT_EQ(bob.player->tools()->childCount(), isManager ? 1 : 0);
     }
 }
 

@@ -154,7 +154,12 @@ TEST(Buying, ThePurchaseAnswerDecidesTheOutcome)
         {ItemKind::Asset, R"({"success": false, "status": "AlreadyOwned"})", SUCCEEDED},
         {ItemKind::Asset, R"({"success": false, "status": "EconomyDisabled"})", "temporarily disabled"},
         {ItemKind::Asset, R"({"success": false})", WENT_WRONG},
+        {ItemKind::Asset, R"({"success": "false"})", WENT_WRONG},
+        {ItemKind::Asset, R"({"success": 0})", WENT_WRONG},
+        {ItemKind::Asset, R"({"success": null, "status": "EconomyDisabled"})", "temporarily disabled"},
+        {ItemKind::Asset, R"({"success": true})", SUCCEEDED},
         {ItemKind::Product, R"({"success": true})", WENT_WRONG},
+        {ItemKind::Product, R"({"success": "false", "receipt": 7})", WENT_WRONG},
         {ItemKind::Product, R"({"receipt": 7})", SUCCEEDED},
     };
     for (const auto& [kind, answer, outcome] : cases) {
@@ -163,6 +168,7 @@ TEST(Buying, ThePurchaseAnswerDecidesTheOutcome)
         ann.prompt(kind);
         ann.clickAndWait("BuyButton");
         EXPECT_THAT(ann.description(), HasSubstr(outcome)) << answer;
+        EXPECT_EQ(ann.calls("ReportReceipt").size(), kind == ItemKind::Product && outcome == SUCCEEDED) << answer;
     }
 }
 
@@ -182,19 +188,21 @@ TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
         Shopper ann;
         auto& verification = ann.marketplace.ServerPurchaseVerification;
         ann.prompt(ItemKind::Product);
-        verification.fire(Record{{"playerId", 10}});
+        verification.fire(Record{{"playerId", 10}, {"productId", 900}});
         verification.fire({});
         ann.wait(0.2);
 
         ann.marketplace.latency = 60;
         ann.clickAndWait("BuyButton");
-        verification.fire(Record{{"playerId", 11}});
+        for (const Record& other : {Record{{"playerId", 11}, {"productId", 900}},
+                                    Record{{"playerId", 10}, {"productId", 901}}, Record{{"playerId", 10}}})
+            verification.fire(other);
         ann.key(Key::PadA);
         ann.key(Key::PadB);
         ann.wait(0.2);
         EXPECT_TRUE(ann.isSpinning());
 
-        verification.fire(isAccepted ? Record{{"playerId", "10"}} : Value());
+        verification.fire(isAccepted ? Record{{"playerId", "10"}, {"productId", "900"}} : Value());
         verification.fire({});
         ann.wait(0.2);
         EXPECT_EQ(ann.description(), isAccepted ? SUCCEEDED : WENT_WRONG);
@@ -202,6 +210,37 @@ TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
         EXPECT_THAT(ann.signals(), ElementsAre(isAccepted));
         EXPECT_THAT(ann.purchases(), SizeIs(1));
     }
+}
+
+// The game server may be slow or gone. The money may have left the account, so nothing says that it has not.
+TEST(Buying, AVerificationThatDoesNotComeEndsTheWaitAndCountsForNoLaterPrompt)
+{
+    Shopper ann;
+    ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+    ann.prompt(ItemKind::Product);
+    ann.marketplace.latency = 45;
+    ann.clickAndWait("BuyButton");
+    ann.wait(28);
+    EXPECT_TRUE(ann.isSpinning());
+    ann.wait(2);
+    EXPECT_EQ(ann.description(),
+              "We couldn't confirm your purchase of Top Hat at this time. Please check your balance before you try "
+              "again.");
+    EXPECT_THAT(ann.image("ItemPreviewImage"), HasSubstr("ErrorIcon"));
+    ann.key(Key::PadB);
+    ann.wait(0.4);
+    EXPECT_THAT(ann.signals(), ElementsAre(false));
+
+    ann.marketplace.latency = 0.05;
+    ann.marketplace.PurchaseRequested.fire({ann.player, ItemKind::Product, ITEM + 1});
+    ann.wait(0.8);
+    ann.marketplace.latency = 20;
+    ann.clickAndWait("BuyButton");
+    ann.wait(13); // the first receipt's verification has come meanwhile
+    EXPECT_TRUE(ann.isSpinning());
+    ann.wait(7);
+    EXPECT_EQ(ann.description(), "Your purchase of Torch succeeded!");
+    EXPECT_EQ(ann.account.dravs, 890);
 }
 
 TEST(Buying, OnePromptAtATimeAndAnEndedOneIgnoresItsButtons)

@@ -83,6 +83,48 @@ TEST(PurchaseChecks, EveryRefusalShowsItsTextAndPicture)
     }
 }
 
+// What a currency cannot hold, or the buyer could not be charged exactly, is never asked for.
+TEST(PurchaseChecks, APriceIsAWholeNumberOfNoLessThanNothing)
+{
+    const Value prices[]{-5, 2.5, "100.25", 0x1p53, 1e20};
+    for (const auto kind : {ItemKind::Asset, ItemKind::Product}) {
+        for (const Value& price : prices) {
+            SCOPED_TRACE(price.toText());
+            Shopper ann;
+            ann.list({{"PriceInDravs", 0}, {"PriceInTickets", price}});
+            ann.prompt(kind);
+            EXPECT_EQ(ann.description(), WENT_WRONG);
+            EXPECT_THAT(ann.image("ItemPreviewImage"), HasSubstr("ErrorIcon"));
+            ann.click("OkButton");
+            EXPECT_THAT(ann.signals(), ElementsAre(false));
+            EXPECT_THAT(ann.purchases(), IsEmpty());
+        }
+    }
+}
+
+TEST(PurchaseChecks, LargeAmountsAreWrittenInFull)
+{
+    Shopper ann;
+    ann.list({{"PriceInDravs", 0x1p53 - 1}});
+    ann.web.answer("balance", R"({"dravs": 1e20})");
+    ann.prompt();
+    EXPECT_EQ(ann.text("CostText"), "9,007,199,254,740,991");
+    EXPECT_EQ(ann.balanceLine(), "Your balance after this transaction will be D$99,990,992,800,745,259,008.");
+}
+
+// Each of them carries the user's login.
+TEST(PurchaseChecks, AskTheWebOverHttpsOnly)
+{
+    Shopper ann;
+    ann.client.flags.set("CheckMarketplaceAvailable");
+    ann.prompt(ItemKind::Product);
+    ann.clickAndWait("BuyButton");
+    EXPECT_EQ(ann.description(), SUCCEEDED);
+    EXPECT_THAT(ann.requests("economy-status"), SizeIs(1));
+    for (const auto& request : ann.requests())
+        EXPECT_THAT(request.url, testing::StartsWith("https://"));
+}
+
 TEST(PurchaseChecks, NearMissesAreOffered)
 {
     const test::SetUp cases[]{

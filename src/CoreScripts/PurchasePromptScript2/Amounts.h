@@ -5,7 +5,7 @@
 
 namespace quelmar::purchase {
 
-// "2750": for requests.
+// "2750": for requests. A large amount is written to the unit, never with an exponent.
 std::string decimalText(double amount);
 
 // "2,750"

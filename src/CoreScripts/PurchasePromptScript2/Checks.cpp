@@ -9,6 +9,9 @@ using enum PURCHASE_FAILED;
 
 constexpr std::int64_t PLATFORM_CREATOR_ID = 1;
 
+// The most that a price can be and still be charged as listed: a double holds every whole number up to it.
+constexpr double MAX_PRICE = 0x1p53 - 1;
+
 Verdict refused(PURCHASE_FAILED failure)
 {
     return {Finding::Refused, failure};
@@ -27,6 +30,12 @@ std::optional<Verdict> checkMarketplace(Client& client)
             return refused(isAvailable.has_value() ? IN_GAME_PURCHASE_DISABLED : DEFAULT_ERROR);
     }
     return std::nullopt;
+}
+
+// A currency counts in whole units: anything else is a listing gone wrong, never to be charged.
+bool isChargeable(Price price)
+{
+    return price.amount >= 0 && price.amount <= MAX_PRICE && std::trunc(price.amount) == price.amount;
 }
 
 bool isSellerRestricted(Client& client, const ProductInfo& info)
@@ -87,6 +96,8 @@ Verdict canPurchase(Client& client, PurchaseData& data)
     const auto price = choosePrice(*data.info, data.price ? data.price->currency : data.request.currency);
     if (!price)
         return refused(CANNOT_GET_ITEM_PRICE);
+    if (!isChargeable(*price))
+        return refused(DEFAULT_ERROR);
     data.price = price;
     return checkBuyer(*client.localPlayer, *data.info, *price, *balance);
 }

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int GEAR_TYPE_ID = 19;
 
+// A game server that has not answered by then may never answer, and the prompt is not to wait for ever.
+constexpr Seconds VERIFICATION_TIME_LIMIT = 30;
+
 Ref<Tool> getToolAsset(Client& client, std::int64_t assetId)
 {
     const auto container = client.services.get<AssetLoader>().load(assetId).tryAwait().value_or(nullptr);
@@ -26,20 +29,21 @@ void handOverGear(Client& client, const PurchaseRequest& request, const ProductI
 }
 
 // Nobody listens outside this call, so a verification that was not asked for changes nothing.
-bool redeemReceipt(Client& client, const std::string& receipt, std::int64_t productId)
+std::optional<PURCHASE_FAILED> redeemReceipt(Client& client, const std::string& receipt, std::int64_t productId)
 {
     auto& marketplace = client.services.get<Marketplace>();
     const std::int64_t userId = client.localPlayer->UserId;
-    const Pending<bool> accepted;
+    const Pending<std::optional<PURCHASE_FAILED>> verdict;
     Connections listening;
-    listening += marketplace.ServerPurchaseVerification.connect([accepted, userId](const Value& answer) {
+    listening += marketplace.ServerPurchaseVerification.connect([verdict, userId, productId](const Value& answer) {
         if (answer.isNothing())
-            accepted.resolve(false);
-        else if (readInteger(answer["playerId"]) == userId)
-            accepted.resolve(true);
+            verdict.resolve(PURCHASE_FAILED::DEFAULT_ERROR);
+        else if (readInteger(answer["playerId"]) == userId && readInteger(answer["productId"]) == productId)
+            verdict.resolve(std::nullopt);
     });
+    client.tasks.delay(VERIFICATION_TIME_LIMIT, [verdict] { verdict.resolve(PURCHASE_FAILED::NOT_CONFIRMED); });
     marketplace.reportReceipt(receipt, userId, productId);
-    return accepted.await();
+    return verdict.await();
 }
 
 } // namespace quelmar::purchase

@@ -63,6 +63,7 @@ enum class PURCHASE_FAILED {
     DID_NOT_BUY_DRAVS,
     PROMPT_PURCHASE_ON_GUEST,
     THIRD_PARTY_DISABLED,
+    NOT_CONFIRMED, // the game server did not verify a developer product's receipt in time
 };
 
 } // namespace quelmar::purchase

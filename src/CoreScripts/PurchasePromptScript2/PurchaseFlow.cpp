@@ -62,8 +62,8 @@ void PurchaseFlow::onAcceptPurchase()
         return onPurchaseFailed(*failure);
     if (!bought.isConsumable())
         handOverGear(client, bought.request, *bought.info);
-    else if (!redeemReceipt(client, std::get<Bought>(outcome).receipt, *bought.info->productId))
-        return onPurchaseFailed(PURCHASE_FAILED::DEFAULT_ERROR);
+    else if (const auto failure = redeemReceipt(client, std::get<Bought>(outcome).receipt, *bought.info->productId))
+        return onPurchaseFailed(*failure);
     onPurchaseSuccess();
 }
 

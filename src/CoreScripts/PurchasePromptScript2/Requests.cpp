@@ -35,6 +35,7 @@ void print(Client& client, const std::string& text, const std::string& detail)
     client.log.print("PurchasePromptScript: " + text + (detail.empty() ? "" : "\t" + detail));
 }
 
+// Each request carries the login, so each goes over https, as the platform sends them unless told otherwise.
 std::optional<std::string> get(Client& client, const std::string& operation, std::string path, WebOptions options = {})
 {
     const auto answer = await(client.services.get<WebApi>().get(std::move(path), std::move(options)));
@@ -47,6 +48,12 @@ std::optional<Value> decodeRecord(const std::optional<std::string>& text)
 {
     const auto value = text ? tryDecodeJson(*text) : std::nullopt;
     return value && value->record() ? value : std::nullopt;
+}
+
+// A purchase answer says yes where it leaves "success" out or gives it as true; "false", 0 and null all say no.
+bool isRefusal(const Value& answer)
+{
+    return answer.record()->contains("success") && !answer["success"].isTrue();
 }
 
 Answer<std::string> postForm(Client& client, const std::string& path, const std::string& form)
@@ -98,8 +105,8 @@ std::optional<ProductInfo> getProductInfo(Client& client, const PurchaseRequest&
 
 std::optional<bool> isMarketplaceAvailable(Client& client)
 {
-    const auto status = decodeRecord(get(client, "isMarketplaceAvailable()", "my/economy-status",
-                                         {.https = false, .priority = WebPriority::Extreme}));
+    const auto status =
+        decodeRecord(get(client, "isMarketplaceAvailable()", "my/economy-status", {.priority = WebPriority::Extreme}));
     return status ? std::optional((*status)["isMarketplaceEnabled"] != false) : std::nullopt;
 }
 
@@ -148,7 +155,7 @@ PurchaseOutcome sendPurchaseRequest(Client& client, ItemKind kind, const Product
         return fail("failed to parse JSON of", std::to_string(*info.productId));
 
     const Value status = (*record)["status"];
-    if ((*record)["success"] == false && status != "AlreadyOwned")
+    if (isRefusal(*record) && status != "AlreadyOwned")
         return fail("response failed because", status.toText(),
                     status == "EconomyDisabled" ? IN_GAME_PURCHASE_DISABLED : DEFAULT_ERROR);
     if (kind == ItemKind::Asset)

@@ -40,9 +40,9 @@ std::string failureMessage(PURCHASE_FAILED failure, const std::string& itemName,
 {
     const std::string notCharged = " Your account has not been charged.";
     const std::string tryLater = notCharged + " Please try again later.";
+    const std::string ofItem = itemName.empty() ? "" : " of " + itemName;
     const auto because = [&](const std::string& reason) {
-        return "Your purchase" + (itemName.empty() ? "" : " of " + itemName) + " failed because " + reason + "." +
-               tryLater;
+        return "Your purchase" + ofItem + " failed because " + reason + "." + tryLater;
     };
 
     switch (failure) {
@@ -60,6 +60,9 @@ std::string failureMessage(PURCHASE_FAILED failure, const std::string& itemName,
     case PROMPT_PURCHASE_ON_GUEST:
         return "You need to create a QUELMAR account to buy items, visit " + siteName + " for more info.";
     case THIRD_PARTY_DISABLED: return "Third-party item sales have been disabled for this place." + notCharged;
+    case NOT_CONFIRMED: // the account may well have been charged
+        return "We couldn't confirm your purchase" + ofItem +
+               " at this time. Please check your balance before you try again.";
     case DEFAULT_ERROR: break;
     }
     return because("something went wrong");

@@ -9,7 +9,7 @@ bool webSaysCanManage(Client& client)
 {
     const std::string path = "/users/" + std::to_string(client.localPlayer->UserId.get()) + "/canmanage/" +
                              std::to_string(client.world->PlaceId.get());
-    const auto body = client.services.get<WebApi>().get(path, {.https = false}).tryAwait();
+    const auto body = client.services.get<WebApi>().get(path).tryAwait(); // over https: it carries the login
     const auto answer = body ? tryDecodeJson(*body) : std::nullopt;
     return answer && (*answer)["CanManage"].boolean().value_or(false);
 }

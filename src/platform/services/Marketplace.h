@@ -40,7 +40,8 @@ public:
     virtual std::string siteName() const = 0;
 
     Event<PurchaseRequest> PurchaseRequested;
-    Event<Value> ServerPurchaseVerification; // a record with "playerId", or nothing when the receipt was refused
+    // A record with "playerId" and "productId", or nothing when the receipt was refused.
+    Event<Value> ServerPurchaseVerification;
 };
 
 } // namespace quelmar
