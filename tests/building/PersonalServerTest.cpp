@@ -99,7 +99,7 @@ TEST(PersonalServerScript, FormsTheSaveAddress)
     const std::tuple<std::string, std::vector<std::string>, std::string> cases[]{
         {"http://www.a.example/", {}, "http://www.a.example"},
         {"http://www.a.example", {"DataFarmUsesHttps"}, "http://www.a.example"},
-        {"https://www.a.example/", {subdomains}, "http://data.a.example"},
+        {"https://www.a.example/", {subdomains}, "https://data.a.example"},
         {"http://www.a.example", {subdomains, "DataFarmUsesHttps"}, "https://data.a.example"},
         {"http://a.example/", {subdomains}, "http://a.example"},
     };

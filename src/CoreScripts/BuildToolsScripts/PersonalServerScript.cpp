@@ -23,12 +23,15 @@ std::optional<std::string> domainOf(std::string_view baseUrl)
     return std::nullopt;
 }
 
+// A site reached over https keeps it; the flag decides only for one reached over plain http.
 std::string saveAddress(const Server& server)
 {
     const std::string baseUrl = server.services.get<WebApi>().baseUrl();
     std::string site = withoutFinalSlash(baseUrl);
-    if (const auto domain = domainOf(baseUrl); domain && server.flags.isOn("UseNewSubdomainsInCoreScripts"))
-        site = (server.flags.isOn("DataFarmUsesHttps") ? "https://data." : "http://data.") + *domain;
+    if (const auto domain = domainOf(baseUrl); domain && server.flags.isOn("UseNewSubdomainsInCoreScripts")) {
+        const bool https = baseUrl.starts_with("https://") || server.flags.isOn("DataFarmUsesHttps");
+        site = (https ? "https://data." : "http://data.") + *domain;
+    }
     return site + "/Data/AutoSave.ashx?assetId=" + std::to_string(server.world->PlaceId);
 }
 
