@@ -82,6 +82,8 @@ TEST(PersonalServerScript, RemovesTheBannedButNobodyWhoseLookupFailed)
         R"({"data":{"Rank":"255"}})",
         R"({"data":{"Rank":256}})",
         R"({"data":{"Rank":-1}})",
+        R"({"data":{"Rank":0.5}})",
+        R"({"data":{"Rank":127.5}})",
     };
     for (const auto& answer : failures) {
         place.web.answer("GetRoleSetForUser", answer);

@@ -4,6 +4,8 @@
 #include "platform/services/RankService.h"
 #include "platform/services/WebApi.h"
 
+#include <cmath>
+
 namespace quelmar::buildtools {
 namespace {
 
@@ -35,6 +37,11 @@ std::string saveAddress(const Server& server)
     return site + "/Data/AutoSave.ashx?assetId=" + std::to_string(server.world->PlaceId);
 }
 
+bool isWholeRank(double rank)
+{
+    return rank >= PRIVILEGE_LEVEL::BANNED && rank <= PRIVILEGE_LEVEL::OWNER && rank == std::floor(rank);
+}
+
 // The players' ranks on the web. On a site without a domain every lookup fails and nothing is stored.
 class RoleSets {
 public:
@@ -48,7 +55,7 @@ public:
     {
         const auto body = domain ? web.get(addressOf("GetRoleSetForUser", player)).tryAwait() : std::nullopt;
         const auto rank = body ? decoded(*body)["data"]["Rank"].number() : std::nullopt;
-        if (rank && *rank >= PRIVILEGE_LEVEL::BANNED && *rank <= PRIVILEGE_LEVEL::OWNER)
+        if (rank && isWholeRank(*rank))
             return static_cast<int>(*rank);
         return std::nullopt;
     }
