@@ -95,6 +95,21 @@ TEST(PersonalServerScript, RemovesTheBannedButNobodyWhoseLookupFailed)
     EXPECT_EQ(place.requests("newRank=10").size(), std::size(failures));
 }
 
+TEST(PersonalServerScript, SavesAgainTheEditsOfAFailedSave)
+{
+    PersonalServer place;
+    place.start();
+    place.web.answer("AutoSave", std::nullopt);
+    place.edit(100);
+    EXPECT_EQ(place.savesAfter(1), 1U);
+
+    place.web.forget("AutoSave");
+    place.edit(1); // too soon after the failure: waits out the least time between saves
+    EXPECT_EQ(place.savesAfter(13), 1U);
+    EXPECT_EQ(place.savesAfter(3), 2U);
+    EXPECT_EQ(place.savesAfter(120), 2U);
+}
+
 TEST(PersonalServerScript, FormsTheSaveAddress)
 {
     const std::string subdomains = "UseNewSubdomainsInCoreScripts";
