@@ -95,6 +95,40 @@ TEST(PersonalServerScript, RemovesTheBannedButNobodyWhoseLookupFailed)
     EXPECT_EQ(place.requests("newRank=10").size(), std::size(failures));
 }
 
+TEST(PersonalServerScript, RemovesThoseBannedInTheGameWithoutTheirClient)
+{
+    PersonalServer place;
+    place.start();
+    const auto player = place.join(11);
+    ASSERT_EQ(player->PersonalServerRank, 10);
+    player->PersonalServerRank = 0;
+    place.wait(0.1);
+    EXPECT_FALSE(place.world->players->contains(player));
+    EXPECT_THAT(place.calls("RemovePlayer"), testing::ElementsAre(List{player, "You're banned from this PBS"}));
+}
+
+TEST(PersonalServerScript, ARankGivenInTheGameOutlivesALateLookup)
+{
+    PersonalServer place;
+    place.start();
+    place.storedRanks[11] = 128;
+    place.storedRanks[12] = 0;
+    place.web.latency = 2;
+    const auto promoted = place.game.join("Promoted", 11);
+    const auto banned = place.game.join("Banned", 12);
+    place.wait(0.5);
+    promoted->PersonalServerRank = 240;
+    banned->PersonalServerRank = 10;
+    place.wait(3);
+    EXPECT_EQ(promoted->PersonalServerRank, 240);
+    EXPECT_TRUE(place.world->players->contains(banned));
+    EXPECT_EQ(banned->PersonalServerRank, 10);
+
+    place.game.leave(promoted);
+    place.wait(3);
+    EXPECT_EQ(place.storedRanks[11], 240);
+}
+
 TEST(PersonalServerScript, SavesAgainTheEditsOfAFailedSave)
 {
     PersonalServer place;

@@ -112,20 +112,29 @@ public:
     }
 
 private:
+    // A player's rank as the server follows it from the join to the leave, and how often it was changed meanwhile.
+    struct Watch {
+        Connection rankChanged;
+        std::size_t changes = 0;
+    };
+
     void onJoined(const Ref<Player>& player)
     {
+        watchRank(player);
         const auto rank = roleSets.lookUp(*player);
         autoSave.countPlayers();
-        if (!server.world->players->contains(player))
-            return;
+        const auto watch = watches.find(player);
+        if (watch == watches.end() || !server.world->players->contains(player))
+            return unwatchRank(player);
 
-        // A failed lookup leaves the 0 with which a player joins. Writing it could ban one who was promoted meanwhile.
+        // A failed lookup leaves the 0 with which a player joins. Writing it could ban one who was promoted meanwhile,
+        // and a rank given in the game while the web answered is newer than the web's.
         StartingPlayerRanks[player] = rank.value_or(0);
-        if (!rank)
+        if (!rank || watch->second.changes > 0)
             return;
         player->PersonalServerRank = *rank;
         if (*rank <= PRIVILEGE_LEVEL::BANNED)
-            server.services.get<PlayerRemoval>().remove(player, BANNED_MESSAGE);
+            removeBanned(player);
     }
 
     void onLeft(const Ref<Object>& child)
@@ -133,15 +142,43 @@ private:
         const auto player = as<Player>(child);
         if (!player)
             return;
+        unwatchRank(player);
         autoSave.countPlayers();
         if (const auto record = StartingPlayerRanks.extract(player);
             record && player->PersonalServerRank != record.mapped())
             roleSets.store(*player);
     }
 
+    // The server removes a player banned in the game itself: a modified client need not remove its own player.
+    void watchRank(const Ref<Player>& player)
+    {
+        const auto onChange = [this, weak = std::weak_ptr(player)](int rank) {
+            const auto changed = weak.lock();
+            const auto watch = changed ? watches.find(changed) : watches.end();
+            if (watch == watches.end())
+                return;
+            ++watch->second.changes;
+            if (rank <= PRIVILEGE_LEVEL::BANNED)
+                removeBanned(changed);
+        };
+        watches[player].rankChanged = player->PersonalServerRank.onChange(onChange);
+    }
+
+    void unwatchRank(const Ref<Player>& player)
+    {
+        if (const auto watch = watches.extract(player))
+            watch.mapped().rankChanged.disconnect();
+    }
+
+    void removeBanned(const Ref<Player>& player)
+    {
+        server.services.get<PlayerRemoval>().remove(player, BANNED_MESSAGE);
+    }
+
     Server& server;
     RoleSets roleSets;
     AutoSave autoSave;
+    std::map<Ref<Player>, Watch> watches; // the players in the game
     std::map<Ref<Player>, int> StartingPlayerRanks;
 };
 
