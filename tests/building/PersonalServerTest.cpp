@@ -129,6 +129,27 @@ TEST(PersonalServerScript, ARankGivenInTheGameOutlivesALateLookup)
     EXPECT_EQ(place.storedRanks[11], 240);
 }
 
+TEST(PersonalServerScript, StoresOnePlayersRanksInTheOrderTheyWereGiven)
+{
+    PersonalServer place;
+    place.start();
+    auto player = place.join(11);
+    player->PersonalServerRank = 240;
+    place.web.latency = 5; // this store is slow, the next quick
+    place.game.leave(player);
+    place.wait(0.1);
+    place.web.latency = 0.05;
+
+    player = place.join(11);
+    place.wait(5);
+    EXPECT_EQ(player->PersonalServerRank, 240); // the lookup read what the store left
+    player->PersonalServerRank = 128;
+    place.game.leave(player);
+    place.wait(1);
+    EXPECT_EQ(place.storedRanks[11], 128);
+    EXPECT_EQ(place.requests("newRank=").size(), 2U);
+}
+
 TEST(PersonalServerScript, SavesAgainTheEditsOfAFailedSave)
 {
     PersonalServer place;

@@ -51,23 +51,51 @@ public:
     }
 
     // Waits; nothing when the lookup fails.
-    std::optional<int> lookUp(const Player& player) const
+    std::optional<int> lookUp(const Player& player)
     {
-        const auto body = domain ? web.get(addressOf("GetRoleSetForUser", player)).tryAwait() : std::nullopt;
+        std::optional<std::string> body;
+        if (domain)
+            inTurn(player.UserId, [&] { body = web.get(addressOf("GetRoleSetForUser", player)).tryAwait(); });
         const auto rank = body ? decoded(*body)["data"]["Rank"].number() : std::nullopt;
         if (rank && isWholeRank(*rank))
             return static_cast<int>(*rank);
         return std::nullopt;
     }
 
-    void store(const Player& player) const
+    // Waits; a failure is dropped.
+    void store(const Player& player)
     {
-        const std::string newRank = "&newRank=" + std::to_string(player.PersonalServerRank);
-        if (domain)
-            web.post(addressOf("PrivilegedSetUserRoleSetRank", player) + newRank, "SetPersonalServerRank");
+        if (!domain)
+            return;
+        const std::string address =
+            addressOf("PrivilegedSetUserRoleSetRank", player) + "&newRank=" + std::to_string(player.PersonalServerRank);
+        inTurn(player.UserId, [&] { web.post(address, "SetPersonalServerRank").tryAwait(); });
     }
 
 private:
+    // The calls that are under way for one user, the last of them settling when it has been answered.
+    struct Queue {
+        Pending<> last;
+        std::size_t calls = 0;
+    };
+
+    // Runs the call once the user's earlier calls have been answered, so that a lookup reads what the last store
+    // left and a store never lands behind a later one.
+    void inTurn(std::int64_t userId, const std::function<void()>& call)
+    {
+        const Pending<> answered;
+        Queue& queue = queues[userId];
+        const auto earlier = queue.calls > 0 ? std::optional(queue.last) : std::nullopt;
+        queue.last = answered;
+        ++queue.calls;
+        if (earlier)
+            earlier->tryAwait();
+        call();
+        answered.resolve({});
+        if (const auto after = queues.find(userId); --after->second.calls == 0)
+            queues.erase(after);
+    }
+
     std::string addressOf(const std::string& call, const Player& player) const
     {
         return "https://api." + *domain + "/RoleSets/" + call + "?placeId=" + std::to_string(server.world->PlaceId) +
@@ -86,6 +114,7 @@ private:
     Server& server;
     WebApi& web;
     const std::optional<std::string> domain;
+    std::map<std::int64_t, Queue> queues; // by user id, while calls are under way
 };
 
 class PersonalServer {
