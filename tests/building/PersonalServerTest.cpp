@@ -110,16 +110,17 @@ TEST(PersonalServerScript, RemovesThoseBannedInTheGameWithoutTheirClient)
 TEST(PersonalServerScript, ARankGivenInTheGameOutlivesALateLookup)
 {
     PersonalServer place;
-    place.start();
     place.storedRanks[11] = 128;
     place.storedRanks[12] = 0;
     place.web.latency = 2;
+    place.game.join("First", 13);
+    const auto banned = place.game.join("Banned", 12); // looked up after the first
+    place.start();
     const auto promoted = place.game.join("Promoted", 11);
-    const auto banned = place.game.join("Banned", 12);
     place.wait(0.5);
     promoted->PersonalServerRank = 240;
     banned->PersonalServerRank = 10;
-    place.wait(3);
+    place.wait(5);
     EXPECT_EQ(promoted->PersonalServerRank, 240);
     EXPECT_TRUE(place.world->players->contains(banned));
     EXPECT_EQ(banned->PersonalServerRank, 10);

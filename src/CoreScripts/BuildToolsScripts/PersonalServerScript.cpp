@@ -131,7 +131,10 @@ public:
         Players& players = *server.world->players;
         players.PlayerAdded.connect(this, &PersonalServer::onJoined);
         players.ChildRemoved.connect(this, &PersonalServer::onLeft);
-        for (const auto& player : players.all())
+        // Those present are looked up one after another, and their ranks are followed from now on.
+        const auto present = players.all();
+        std::ranges::for_each(present, [this](const Ref<Player>& player) { watchRank(player); });
+        for (const auto& player : present)
             onJoined(player);
 
         place.setSaveAddress(saveAddress(server));
@@ -181,6 +184,8 @@ private:
     // The server removes a player banned in the game itself: a modified client need not remove its own player.
     void watchRank(const Ref<Player>& player)
     {
+        if (watches.contains(player))
+            return;
         const auto onChange = [this, weak = std::weak_ptr(player)](int rank) {
             const auto changed = weak.lock();
             const auto watch = changed ? watches.find(changed) : watches.end();
