@@ -35,14 +35,18 @@ void LocalPlace::markAsPersonalServer()
 }
 
 // The stand-in has no file format: it sends the names of what the workspace would save.
-void LocalPlace::save()
+Pending<> LocalPlace::save()
 {
     List names;
     for (const auto& child : game.world->workspace->children()) {
         if (child->Saved)
             names.emplace_back(child->Name.get());
     }
-    game.server.services.get<WebApi>().post(saveAddress, encodeJson(names));
+    const auto sent = game.server.services.get<WebApi>().post(saveAddress, encodeJson(names));
+    return game.answerLater([sent] {
+        sent.await();
+        return Done();
+    });
 }
 
 void LocalPlayerRemoval::remove(const Ref<Player>& player, const std::string& message)

@@ -14,7 +14,7 @@ public:
     void markAsPersonalServer() override;
     void startSimulation() override { game.world->Running = true; }
     void setSaveAddress(const std::string& address) override { saveAddress = address; }
-    void save() override;
+    Pending<> save() override;
 
     // By user id. Anybody else is a visitor.
     std::map<std::int64_t, int> storedRanks;

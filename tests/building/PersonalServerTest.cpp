@@ -82,6 +82,8 @@ TEST(PersonalServerScript, RemovesTheBannedButNobodyWhoseLookupFailed)
         R"({"data":{"Rank":"255"}})",
         R"({"data":{"Rank":256}})",
         R"({"data":{"Rank":-1}})",
+        R"({"data":{"Rank":0.5}})",
+        R"({"data":{"Rank":127.5}})",
     };
     for (const auto& answer : failures) {
         place.web.answer("GetRoleSetForUser", answer);
@@ -93,13 +95,84 @@ TEST(PersonalServerScript, RemovesTheBannedButNobodyWhoseLookupFailed)
     EXPECT_EQ(place.requests("newRank=10").size(), std::size(failures));
 }
 
+TEST(PersonalServerScript, RemovesThoseBannedInTheGameWithoutTheirClient)
+{
+    PersonalServer place;
+    place.start();
+    const auto player = place.join(11);
+    ASSERT_EQ(player->PersonalServerRank, 10);
+    player->PersonalServerRank = 0;
+    place.wait(0.1);
+    EXPECT_FALSE(place.world->players->contains(player));
+    EXPECT_THAT(place.calls("RemovePlayer"), testing::ElementsAre(List{player, "You're banned from this PBS"}));
+}
+
+TEST(PersonalServerScript, ARankGivenInTheGameOutlivesALateLookup)
+{
+    PersonalServer place;
+    place.storedRanks[11] = 128;
+    place.storedRanks[12] = 0;
+    place.web.latency = 2;
+    place.game.join("First", 13);
+    const auto banned = place.game.join("Banned", 12); // looked up after the first
+    place.start();
+    const auto promoted = place.game.join("Promoted", 11);
+    place.wait(0.5);
+    promoted->PersonalServerRank = 240;
+    banned->PersonalServerRank = 10;
+    place.wait(5);
+    EXPECT_EQ(promoted->PersonalServerRank, 240);
+    EXPECT_TRUE(place.world->players->contains(banned));
+    EXPECT_EQ(banned->PersonalServerRank, 10);
+
+    place.game.leave(promoted);
+    place.wait(3);
+    EXPECT_EQ(place.storedRanks[11], 240);
+}
+
+TEST(PersonalServerScript, StoresOnePlayersRanksInTheOrderTheyWereGiven)
+{
+    PersonalServer place;
+    place.start();
+    auto player = place.join(11);
+    player->PersonalServerRank = 240;
+    place.web.latency = 5; // this store is slow, the next quick
+    place.game.leave(player);
+    place.wait(0.1);
+    place.web.latency = 0.05;
+
+    player = place.join(11);
+    place.wait(5);
+    EXPECT_EQ(player->PersonalServerRank, 240); // the lookup read what the store left
+    player->PersonalServerRank = 128;
+    place.game.leave(player);
+    place.wait(1);
+    EXPECT_EQ(place.storedRanks[11], 128);
+    EXPECT_EQ(place.requests("newRank=").size(), 2U);
+}
+
+TEST(PersonalServerScript, SavesAgainTheEditsOfAFailedSave)
+{
+    PersonalServer place;
+    place.start();
+    place.web.answer("AutoSave", std::nullopt);
+    place.edit(100);
+    EXPECT_EQ(place.savesAfter(1), 1U);
+
+    place.web.forget("AutoSave");
+    place.edit(1); // too soon after the failure: waits out the least time between saves
+    EXPECT_EQ(place.savesAfter(13), 1U);
+    EXPECT_EQ(place.savesAfter(3), 2U);
+    EXPECT_EQ(place.savesAfter(120), 2U);
+}
+
 TEST(PersonalServerScript, FormsTheSaveAddress)
 {
     const std::string subdomains = "UseNewSubdomainsInCoreScripts";
     const std::tuple<std::string, std::vector<std::string>, std::string> cases[]{
         {"http://www.a.example/", {}, "http://www.a.example"},
         {"http://www.a.example", {"DataFarmUsesHttps"}, "http://www.a.example"},
-        {"https://www.a.example/", {subdomains}, "http://data.a.example"},
+        {"https://www.a.example/", {subdomains}, "https://data.a.example"},
         {"http://www.a.example", {subdomains, "DataFarmUsesHttps"}, "https://data.a.example"},
         {"http://a.example/", {subdomains}, "http://a.example"},
     };

@@ -68,9 +68,14 @@ void AutoSave::DoSave()
 {
     if (!GameRunning)
         return;
-    ChangeCount = 0;
+    const std::size_t edits = std::exchange(ChangeCount, 0);
     LastSaveTime = server.tasks.now();
-    place.save();
+    const auto stored = place.save();
+    // The edits of a save that failed still wait, so the next check sends them again.
+    server.tasks.spawn([this, edits, stored] {
+        if (!stored.tryAwait())
+            ChangeCount += edits;
+    });
 }
 
 } // namespace quelmar::buildtools

@@ -4,6 +4,8 @@
 #include "platform/services/RankService.h"
 #include "platform/services/WebApi.h"
 
+#include <cmath>
+
 namespace quelmar::buildtools {
 namespace {
 
@@ -23,13 +25,21 @@ std::optional<std::string> domainOf(std::string_view baseUrl)
     return std::nullopt;
 }
 
+// A site reached over https keeps it; the flag decides only for one reached over plain http.
 std::string saveAddress(const Server& server)
 {
     const std::string baseUrl = server.services.get<WebApi>().baseUrl();
     std::string site = withoutFinalSlash(baseUrl);
-    if (const auto domain = domainOf(baseUrl); domain && server.flags.isOn("UseNewSubdomainsInCoreScripts"))
-        site = (server.flags.isOn("DataFarmUsesHttps") ? "https://data." : "http://data.") + *domain;
+    if (const auto domain = domainOf(baseUrl); domain && server.flags.isOn("UseNewSubdomainsInCoreScripts")) {
+        const bool https = baseUrl.starts_with("https://") || server.flags.isOn("DataFarmUsesHttps");
+        site = (https ? "https://data." : "http://data.") + *domain;
+    }
     return site + "/Data/AutoSave.ashx?assetId=" + std::to_string(server.world->PlaceId);
+}
+
+bool isWholeRank(double rank)
+{
+    return rank >= PRIVILEGE_LEVEL::BANNED && rank <= PRIVILEGE_LEVEL::OWNER && rank == std::floor(rank);
 }
 
 // The players' ranks on the web. On a site without a domain every lookup fails and nothing is stored.
@@ -41,23 +51,51 @@ public:
     }
 
     // Waits; nothing when the lookup fails.
-    std::optional<int> lookUp(const Player& player) const
+    std::optional<int> lookUp(const Player& player)
     {
-        const auto body = domain ? web.get(addressOf("GetRoleSetForUser", player)).tryAwait() : std::nullopt;
+        std::optional<std::string> body;
+        if (domain)
+            inTurn(player.UserId, [&] { body = web.get(addressOf("GetRoleSetForUser", player)).tryAwait(); });
         const auto rank = body ? decoded(*body)["data"]["Rank"].number() : std::nullopt;
-        if (rank && *rank >= PRIVILEGE_LEVEL::BANNED && *rank <= PRIVILEGE_LEVEL::OWNER)
+        if (rank && isWholeRank(*rank))
             return static_cast<int>(*rank);
         return std::nullopt;
     }
 
-    void store(const Player& player) const
+    // Waits; a failure is dropped.
+    void store(const Player& player)
     {
-        const std::string newRank = "&newRank=" + std::to_string(player.PersonalServerRank);
-        if (domain)
-            web.post(addressOf("PrivilegedSetUserRoleSetRank", player) + newRank, "SetPersonalServerRank");
+        if (!domain)
+            return;
+        const std::string address =
+            addressOf("PrivilegedSetUserRoleSetRank", player) + "&newRank=" + std::to_string(player.PersonalServerRank);
+        inTurn(player.UserId, [&] { web.post(address, "SetPersonalServerRank").tryAwait(); });
     }
 
 private:
+    // The calls that are under way for one user, the last of them settling when it has been answered.
+    struct Queue {
+        Pending<> last;
+        std::size_t calls = 0;
+    };
+
+    // Runs the call once the user's earlier calls have been answered, so that a lookup reads what the last store
+    // left and a store never lands behind a later one.
+    void inTurn(std::int64_t userId, const std::function<void()>& call)
+    {
+        const Pending<> answered;
+        Queue& queue = queues[userId];
+        const auto earlier = queue.calls > 0 ? std::optional(queue.last) : std::nullopt;
+        queue.last = answered;
+        ++queue.calls;
+        if (earlier)
+            earlier->tryAwait();
+        call();
+        answered.resolve({});
+        if (const auto after = queues.find(userId); --after->second.calls == 0)
+            queues.erase(after);
+    }
+
     std::string addressOf(const std::string& call, const Player& player) const
     {
         return "https://api." + *domain + "/RoleSets/" + call + "?placeId=" + std::to_string(server.world->PlaceId) +
@@ -76,6 +114,7 @@ private:
     Server& server;
     WebApi& web;
     const std::optional<std::string> domain;
+    std::map<std::int64_t, Queue> queues; // by user id, while calls are under way
 };
 
 class PersonalServer {
@@ -92,7 +131,10 @@ public:
         Players& players = *server.world->players;
         players.PlayerAdded.connect(this, &PersonalServer::onJoined);
         players.ChildRemoved.connect(this, &PersonalServer::onLeft);
-        for (const auto& player : players.all())
+        // Those present are looked up one after another, and their ranks are followed from now on.
+        const auto present = players.all();
+        std::ranges::for_each(present, [this](const Ref<Player>& player) { watchRank(player); });
+        for (const auto& player : present)
             onJoined(player);
 
         place.setSaveAddress(saveAddress(server));
@@ -102,20 +144,29 @@ public:
     }
 
 private:
+    // A player's rank as the server follows it from the join to the leave, and how often it was changed meanwhile.
+    struct Watch {
+        Connection rankChanged;
+        std::size_t changes = 0;
+    };
+
     void onJoined(const Ref<Player>& player)
     {
+        watchRank(player);
         const auto rank = roleSets.lookUp(*player);
         autoSave.countPlayers();
-        if (!server.world->players->contains(player))
-            return;
+        const auto watch = watches.find(player);
+        if (watch == watches.end() || !server.world->players->contains(player))
+            return unwatchRank(player);
 
-        // A failed lookup leaves the 0 with which a player joins. Writing it could ban one who was promoted meanwhile.
+        // A failed lookup leaves the 0 with which a player joins. Writing it could ban one who was promoted meanwhile,
+        // and a rank given in the game while the web answered is newer than the web's.
         StartingPlayerRanks[player] = rank.value_or(0);
-        if (!rank)
+        if (!rank || watch->second.changes > 0)
             return;
         player->PersonalServerRank = *rank;
         if (*rank <= PRIVILEGE_LEVEL::BANNED)
-            server.services.get<PlayerRemoval>().remove(player, BANNED_MESSAGE);
+            removeBanned(player);
     }
 
     void onLeft(const Ref<Object>& child)
@@ -123,15 +174,45 @@ private:
         const auto player = as<Player>(child);
         if (!player)
             return;
+        unwatchRank(player);
         autoSave.countPlayers();
         if (const auto record = StartingPlayerRanks.extract(player);
             record && player->PersonalServerRank != record.mapped())
             roleSets.store(*player);
     }
 
+    // The server removes a player banned in the game itself: a modified client need not remove its own player.
+    void watchRank(const Ref<Player>& player)
+    {
+        if (watches.contains(player))
+            return;
+        const auto onChange = [this, weak = std::weak_ptr(player)](int rank) {
+            const auto changed = weak.lock();
+            const auto watch = changed ? watches.find(changed) : watches.end();
+            if (watch == watches.end())
+                return;
+            ++watch->second.changes;
+            if (rank <= PRIVILEGE_LEVEL::BANNED)
+                removeBanned(changed);
+        };
+        watches[player].rankChanged = player->PersonalServerRank.onChange(onChange);
+    }
+
+    void unwatchRank(const Ref<Player>& player)
+    {
+        if (const auto watch = watches.extract(player))
+            watch.mapped().rankChanged.disconnect();
+    }
+
+    void removeBanned(const Ref<Player>& player)
+    {
+        server.services.get<PlayerRemoval>().remove(player, BANNED_MESSAGE);
+    }
+
     Server& server;
     RoleSets roleSets;
     AutoSave autoSave;
+    std::map<Ref<Player>, Watch> watches; // the players in the game
     std::map<Ref<Player>, int> StartingPlayerRanks;
 };
 

@@ -1,6 +1,7 @@
 // What the engine does for a personal build server.
 #pragma once
 
+#include "platform/runtime/Pending.h"
 #include "platform/scene/Players.h"
 
 namespace quelmar {
@@ -15,8 +16,9 @@ public:
 
     virtual void setSaveAddress(const std::string& address) = 0;
 
-    // Sends the place as it is now to the save address, without waiting.
-    virtual void save() = 0;
+    // Sends the place as it is now to the save address, without waiting. Answered once the place is stored, or
+    // failed when it was not.
+    virtual Pending<> save() = 0;
 };
 
 // The server may remove anybody, a client only its own player.
