@@ -155,11 +155,11 @@ TEST_F(LeaderboardTest, MovesOnlyTheRowsThatChangePlaces)
     for (const auto& row : scrollList()->children())
         watches += row->PropertyChanged.connect([&, name = row->Name.get()] { written.push_back(name); });
     coins->Value = 35;
-    EXPECT_THAT(written, testing::UnorderedElementsAre("bob", "Cid"));
+    EXPECT_THAT(written, testing::ElementsAre("Cid", "bob")); // from the top down
 }
 
-// A change of team moves the rows between the player's old place and the new one, each once, and the rows below
-// neither twitch nor lose the scroll position.
+// A change of team moves the rows between the player's old place and the new one, each once from the top down, and
+// the rows below neither twitch nor lose the scroll position.
 TEST(Leaderboard, AChangeOfTeamMovesOnlyTheRowsBetween)
 {
     struct Case {
@@ -202,7 +202,7 @@ TEST(Leaderboard, AChangeOfTeamMovesOnlyTheRowsBetween)
         else
             joined[mover]->Neutral = true;
 
-        EXPECT_THAT(written, testing::UnorderedElementsAreArray(moved)) << mover;
+        EXPECT_EQ(written, moved) << mover;
         EXPECT_EQ(board.scrollList()->CanvasPosition, scrolled) << mover;
         board.rows();
     }
