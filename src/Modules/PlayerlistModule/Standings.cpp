@@ -58,6 +58,7 @@ void Standings::regroup(PlayerEntry& entry)
     const Spot gap{left, takeOut(left->members, entry)};
     entry.group = &joined;
     const Spot arrival{&joined, putIn(joined.members, entry)};
+    // What lies between the two places moves by one row, the player's own row among it.
     if (comesFirst(*left, joined))
         placeBetween(gap, {&joined, arrival.index + 1});
     else
@@ -183,8 +184,8 @@ bool Standings::comesFirst(const Group& one, const Group& other) const
     return false;
 }
 
-// Places every header, and the members from `first` up to `last`, and sizes the list. Only the neutral header, the
-// last, can appear or vanish, so the members below `last` stay where they were.
+// Places every header and the members from `first` up to `last`, and sizes the list. The caller knows that the members
+// below `last` keep their places; the neutral header, the only one that can appear or vanish, stands below all others.
 void Standings::placeBetween(Spot first, Spot last)
 {
     double top = 0;
