@@ -155,7 +155,57 @@ TEST_F(LeaderboardTest, MovesOnlyTheRowsThatChangePlaces)
     for (const auto& row : scrollList()->children())
         watches += row->PropertyChanged.connect([&, name = row->Name.get()] { written.push_back(name); });
     coins->Value = 35;
-    EXPECT_THAT(written, testing::UnorderedElementsAre("bob", "Cid"));
+    EXPECT_THAT(written, testing::ElementsAre("Cid", "bob")); // from the top down
+}
+
+// A change of team moves the rows between the player's old place and the new one, each once from the top down, and
+// the rows below neither twitch nor lose the scroll position.
+TEST(Leaderboard, AChangeOfTeamMovesOnlyTheRowsBetween)
+{
+    struct Case {
+        const char* mover;
+        const char* team; // none for neutral
+        Texts moved;
+    };
+    const Case cases[]{
+        {"B", "Blue", {"Blue", "C", "B"}},
+        {"C", "Red", {"C", "A", "B", "Blue"}},
+        {"D", nullptr, {"Neutral", "D"}},
+    };
+    for (const auto& [mover, team, moved] : cases) {
+        Board board;
+        board.list();
+        const std::map<std::string, Ref<Team>> teams{{"Red", board.addTeam("Red", "Bright red")},
+                                                     {"Blue", board.addTeam("Blue", "Bright blue")}};
+        const std::tuple<const char*, int, const char*> players[]{
+            {"A", 30, "Red"}, {"B", 20, "Red"}, {"C", 40, "Blue"}, {"D", 10, "Blue"}, {"E", 5, nullptr}};
+        std::map<std::string, Ref<Player>> joined;
+        for (const auto& [name, coins, side] : players) {
+            joined[name] = board.game.join(name, 20 + coins);
+            Board::addStat(joined[name], "Coins", coins);
+            if (side)
+                Board::enlist(joined[name], teams.at(side));
+        }
+        Board::addStat(board.player, "Coins", 0);
+        for (int filler = 0; filler < 20; ++filler)
+            Board::addStat(board.game.join("Z" + std::to_string(filler), 100 + filler), "Coins", 0);
+        board.scrollList()->CanvasPosition = {0, 10000};
+        const Vec2 scrolled = board.scrollList()->CanvasPosition;
+        ASSERT_GT(scrolled.Y, 0);
+
+        Texts written;
+        Connections watches;
+        for (const auto& row : board.scrollList()->children<GuiObject>())
+            watches += row->Position.onChange([&, name = row->Name.get()] { written.push_back(name); });
+        if (team)
+            Board::enlist(joined[mover], teams.at(team));
+        else
+            joined[mover]->Neutral = true;
+
+        EXPECT_EQ(written, moved) << mover;
+        EXPECT_EQ(board.scrollList()->CanvasPosition, scrolled) << mover;
+        board.rows();
+    }
 }
 
 // The list is only ever adjusted, so compare it with one that is worked out from scratch.

@@ -3,6 +3,8 @@
 namespace quelmar::playerlist {
 namespace {
 
+constexpr Spot END{};
+
 bool standsAbove(const PlayerEntry* a, const PlayerEntry* b)
 {
     return a->PrimaryStat == b->PrimaryStat ? a->sortName < b->sortName : outranks(a->PrimaryStat, b->PrimaryStat);
@@ -33,24 +35,36 @@ void Standings::add(PlayerEntry& entry)
     Group& group = groupFor(*entry.player);
     entry.group = &group;
     entry.PrimaryStat = keyOf(entry);
-    placeFrom(group, putIn(group.members, entry));
+    placeBetween({&group, putIn(group.members, entry)}, END);
     updateSums(group);
 }
 
 void Standings::remove(PlayerEntry& entry)
 {
     if (Group* group = std::exchange(entry.group, nullptr)) {
-        placeFrom(*group, takeOut(group->members, entry));
+        placeBetween({group, takeOut(group->members, entry)}, END);
         updateSums(*group);
     }
 }
 
+// One step rather than a removal and an addition: the rows below both places would move away and back, and a list
+// scrolled to its end would lose a row's height of its scrolling on the way.
 void Standings::regroup(PlayerEntry& entry)
 {
-    if (entry.group && entry.group != &groupFor(*entry.player)) {
-        remove(entry);
-        add(entry);
-    }
+    Group* const left = entry.group;
+    Group& joined = groupFor(*entry.player);
+    if (!left || left == &joined)
+        return;
+    const Spot gap{left, takeOut(left->members, entry)};
+    entry.group = &joined;
+    const Spot arrival{&joined, putIn(joined.members, entry)};
+    // What lies between the two places moves by one row, the player's own row among it.
+    if (comesFirst(*left, joined))
+        placeBetween(gap, {&joined, arrival.index + 1});
+    else
+        placeBetween(arrival, gap);
+    updateSums(*left);
+    updateSums(joined);
 }
 
 void Standings::rescore(PlayerEntry& entry, int columnId)
@@ -72,7 +86,7 @@ void Standings::rescoreAll()
             group.header->setColumns(columns.all());
         updateSums(group);
     }
-    placeFrom(groups.front(), 0);
+    placeBetween({&groups.front(), 0}, END);
 }
 
 void Standings::addTeam(const Ref<Team>& team)
@@ -161,11 +175,21 @@ void Standings::reorder(PlayerEntry& entry, Score key)
     placeMembers(*entry.group, std::min(from, to), std::max(from, to) + 1);
 }
 
-// Places everything below the group's first `index` members, and sizes the list.
-void Standings::placeFrom(const Group& changed, std::size_t index)
+bool Standings::comesFirst(const Group& one, const Group& other) const
+{
+    for (const Group& group : groups) {
+        if (&group == &one || &group == &other)
+            return &group == &one;
+    }
+    return false;
+}
+
+// Places every header and the members from `first` up to `last`, and sizes the list. The caller knows that the members
+// below `last` keep their places; the neutral header, the only one that can appear or vanish, stands below all others.
+void Standings::placeBetween(Spot first, Spot last)
 {
     double top = 0;
-    bool isBelowChange = false;
+    bool isBetween = false;
     for (Group& group : groups) {
         if (group.header) {
             const bool shows = group.team || !group.members.empty();
@@ -176,8 +200,16 @@ void Standings::placeFrom(const Group& changed, std::size_t index)
         group.firstMemberTop = top;
         top += static_cast<double>(group.members.size()) * playerPitch;
 
-        if (isBelowChange || &group == &changed)
-            placeMembers(group, std::exchange(isBelowChange, true) ? 0 : index, group.members.size());
+        std::size_t begin = 0;
+        if (&group == first.group) {
+            isBetween = true;
+            begin = first.index;
+        }
+        const std::size_t end = &group == last.group ? last.index : group.members.size();
+        if (isBetween)
+            placeMembers(group, begin, std::max(begin, end));
+        if (&group == last.group)
+            isBetween = false;
     }
     panel.setRowsHeight(top);
 }

@@ -19,6 +19,12 @@ struct Group {
     Connections watches;
 };
 
+// A place in the list: before the group's member of that index, or with no group below the last row.
+struct Spot {
+    const Group* group = nullptr;
+    std::size_t index = 0;
+};
+
 class Standings {
 public:
     Standings(Panel& panel, const Columns& columns);
@@ -50,7 +56,8 @@ private:
     void regroupAll();
     void reorder(PlayerEntry& entry, Score key);
 
-    void placeFrom(const Group& changed, std::size_t index);
+    bool comesFirst(const Group& one, const Group& other) const;
+    void placeBetween(Spot first, Spot last);
     void placeMembers(const Group& group, std::size_t begin, std::size_t end) const;
     void updateSum(Group& group, int columnId);
     void updateSums(Group& group);
