@@ -55,7 +55,8 @@ TEST(Blocking, MergesTheWebsListWithThisGamesBlocksAndSignalsOnlyRealChanges)
         [&](std::int64_t id, bool on) { changes.emplace_back(on ? id : -id); });
 
     const auto bob = play.game.join("Bob", 11);
-    for (const auto& each : {bob, bob, play.player, play.game.join("Guest", -3), Ref<Player>()}) {
+    const auto twin = play.game.join("Twin", 10); // another player of the user's own account
+    for (const auto& each : {bob, bob, play.player, twin, play.game.join("Guest", -3), Ref<Player>()}) {
         play.run([&] { blocking.BlockPlayerAsync(each); });
         blocking.MutePlayer(each);
     }

@@ -58,9 +58,10 @@ void BlockList::GetBlockedPlayersAsync()
     BlockListArrived.fire();
 }
 
+// By the user id, since another player of the user's own account is the user too.
 bool BlockList::isOtherUser(const Ref<Player>& player) const
 {
-    return player && player != client.localPlayer && player->UserId > 0;
+    return player && player->UserId > 0 && player->UserId != client.localPlayer->UserId;
 }
 
 } // namespace quelmar::social
