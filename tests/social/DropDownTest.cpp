@@ -75,6 +75,28 @@ TEST(Blocking, MergesTheWebsListWithThisGamesBlocksAndSignalsOnlyRealChanges)
     EXPECT_EQ(play.calls("UnblockUser"), (std::vector<List>{{10, 11}}));
 }
 
+TEST(Blocking, AnUnblockWhileTheWebsListLoadsOutlastsIt)
+{
+    Play play(BARE);
+    play.web.latency = 0.5;
+    play.web.answer("getblockedusers?userId=10&page=1", R"({"success":true,"userList":[11,12]})");
+    BlockingUtility& blocking = play.require<PlayerDropDown>().CreateBlockingUtility();
+    const auto bob = play.game.join("Bob", 11);
+    const auto dan = play.game.join("Dan", 13);
+    for (const auto& [target, toggles] : {std::pair(bob, 2), std::pair(dan, 3)}) {
+        for (int toggle = 0; toggle < toggles; ++toggle) {
+            play.finish([&, target = target] {
+                blocking.IsPlayerBlockedByUserId(target->UserId) ? blocking.UnblockPlayerAsync(target)
+                                                                 : blocking.BlockPlayerAsync(target);
+            });
+        }
+    }
+    ASSERT_FALSE(blocking.IsPlayerBlockedByUserId(12)) << "the list came too soon to tell";
+    play.wait(0.6);
+    for (const int id : {11, 12, 13})
+        EXPECT_EQ(blocking.IsPlayerBlockedByUserId(id), id != 11) << id;
+}
+
 TEST_F(DropDownTest, TheButtonsFollowTheRelationship)
 {
     EXPECT_EQ(open(bob), (Texts{"Send Friend Request", "Follow Player", "Block Player", "Report Abuse"}));
