@@ -1,3 +1,4 @@
+#include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "local/LocalCommunity.h"
 #include "platform/services/Editor.h"
 #include "support/Play.h"
@@ -110,6 +111,18 @@ TEST_F(FollowRelayTest, AJoinWithoutAnAnswerLeavesNoRecord)
     server.services.provide<Editor>(game.backends.add<Editor>());
     game.join("Cid", 12);
     EXPECT_EQ(requests("multi-following").size(), 2);
+}
+
+TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
+{
+    const auto bob = game.join("Bob", 11);
+    wait(0.2);
+    BlockingUtility& blocking = require<PlayerDropDown>().CreateBlockingUtility();
+    finish([&] { blocking.BlockPlayerAsync(bob); });
+    community.follows = {{11, 10}};
+    claim(bob, {player, true});
+    EXPECT_EQ(tableOf(player)["11"], relationship(true, false));
+    EXPECT_FALSE(find("Notifcation"));
 }
 
 } // namespace

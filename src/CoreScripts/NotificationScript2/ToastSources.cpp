@@ -47,8 +47,8 @@ std::optional<Toast> readDeveloperToast(const Value& table)
 
 } // namespace
 
-ToastSources::ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot)
-    : client(client), toasts(toasts), lastShownQuality(client.settings->QualityLevel)
+ToastSources::ToastSources(Client& client, ToastQueue& toasts, BlockingUtility& blocking, bool isTenFoot)
+    : client(client), toasts(toasts), blocking(blocking), lastShownQuality(client.settings->QualityLevel)
 {
     offerCallable();
     client.tasks.spawn([this] { listenForFollowers(); });
@@ -102,7 +102,7 @@ void ToastSources::listenForFollowers()
 {
     const auto remote = client.world->coreStorage->waitForChild<RemoteEvent>("NewFollower");
     remote->clientEvent(client.localPlayer).connect([this](const List& arguments) {
-        if (const auto follower = argument(arguments, 0).object<Player>())
+        if (const auto follower = argument(arguments, 0).object<Player>(); follower && !isBlocked(*follower))
             toasts.sendNotifcation(
                 {"New Follower", follower->Name.get() + " is now following you!", avatarOf(*follower)});
     });
@@ -113,6 +113,8 @@ void ToastSources::onFriendEvent(const Ref<Player>& from, const Ref<Player>& to,
     if (from != client.localPlayer && to != client.localPlayer)
         return;
     const Player& other = from == client.localPlayer ? *to : *from;
+    if (isBlocked(other))
+        return;
     if (event == FriendEvent::Accept)
         toasts.sendNotifcation({"New Friend", "You are now friends with " + other.Name.get() + "!", avatarOf(other)});
     else if (event == FriendEvent::Issue && to == client.localPlayer && !FriendRequestBlacklist.contains(from))

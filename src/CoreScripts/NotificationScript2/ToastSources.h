@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreScripts/NotificationScript2/ToastQueue.h"
+#include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "platform/services/FriendService.h"
 #include "platform/services/NoticeService.h"
 #include "platform/services/Renderer.h"
@@ -10,8 +11,8 @@ namespace quelmar::notifications {
 
 class ToastSources {
 public:
-    // A television shows no toasts about friends, points, badges or graphics.
-    ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot);
+    // A television shows no toasts about friends, points, badges or graphics. None is about a blocked player.
+    ToastSources(Client& client, ToastQueue& toasts, BlockingUtility& blocking, bool isTenFoot);
 
 private:
     void offerCallable();
@@ -24,11 +25,13 @@ private:
     void onBadgeAwarded(const BadgeAward& award);
     void onQualityRequest(const QualityRequest& request);
 
+    bool isBlocked(const Player& player) const { return blocking.IsPlayerBlockedByUserId(player.UserId); }
     std::string avatarOf(const Player& player) const;
     std::string siteImage(std::string_view path) const;
 
     Client& client;
     ToastQueue& toasts;
+    BlockingUtility& blocking;
     Event<List> called; // by the callable "SendNotification"
     bool showsPoints = true;
     bool showsBadges = true;
