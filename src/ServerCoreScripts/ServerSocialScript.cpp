@@ -40,6 +40,7 @@ private:
     const Ref<RemoteEvent> newFollower = makeRemote<RemoteEvent>("NewFollower");
     const Ref<RemoteFunction> getRelationships = makeRemote<RemoteFunction>("GetFollowRelationships");
     std::map<std::int64_t, Owner> PlayerToRelationshipMap; // the users in the game for whom the web has answered
+    FollowNews news;
 };
 
 FollowRelay::FollowRelay(Server& server) : server(server)
@@ -50,8 +51,10 @@ FollowRelay::FollowRelay(Server& server) : server(server)
     });
     newFollower->ServerEvent.connect(this, &FollowRelay::relay);
     players.PlayerAdded.connect(this, &FollowRelay::welcome);
-    players.PlayerRemoving.connect(
-        [this](const Ref<Player>& leaver) { PlayerToRelationshipMap.erase(leaver->UserId); });
+    players.PlayerRemoving.connect([this](const Ref<Player>& leaver) {
+        PlayerToRelationshipMap.erase(leaver->UserId);
+        news.forget(leaver->UserId);
+    });
 }
 
 void FollowRelay::welcome(Ref<Player> joiner)
@@ -125,7 +128,8 @@ void FollowRelay::relay(Ref<Player> sender, const List& arguments)
     if (FollowRelationship* record = recordOf(senderId, targetId)) {
         record->IsFollowing = claim->follows;
         tell(sender, Relationships::delta(targetId, *record));
-        if (claim->follows)
+        // A follow that was told of has this record until its follower leaves, so every unfollow of one comes here.
+        if (news.isNews(*claim))
             newFollower->fireClient(server, claim->target, {sender});
     }
     if (FollowRelationship* record = recordOf(targetId, senderId)) {

@@ -30,4 +30,18 @@ bool isConfirmed(WebApi& web, const FollowClaim& claim)
     }
 }
 
+bool FollowNews::isNews(const FollowClaim& claim)
+{
+    const std::pair users{claim.sender->UserId.get(), claim.target->UserId.get()};
+    if (claim.follows)
+        return told.insert(users).second;
+    told.erase(users);
+    return false;
+}
+
+void FollowNews::forget(std::int64_t userId)
+{
+    std::erase_if(told, [userId](const auto& users) { return users.first == userId || users.second == userId; });
+}
+
 } // namespace quelmar

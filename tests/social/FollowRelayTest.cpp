@@ -10,6 +10,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 const Scenario WITH_RELAY{.flags = {"UseInGameTopBar", "UserServerFollowers"}};
+const Scenario WITHOUT_RELAY{.flags = {"UseInGameTopBar"}};
 
 Value relationship(bool isFollower, bool isFollowing)
 {
@@ -111,6 +112,34 @@ TEST_F(FollowRelayTest, AJoinWithoutAnAnswerLeavesNoRecord)
     server.services.provide<Editor>(game.backends.add<Editor>());
     game.join("Cid", 12);
     EXPECT_EQ(requests("multi-following").size(), 2);
+}
+
+// With the relay and with the server's plain stand-in for it.
+TEST(FollowNews, AFollowIsAnnouncedOnceUntilItEnds)
+{
+    for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
+        Play play(scenario);
+        const auto bob = play.game.join("Bob", 11);
+        const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
+        int announced = 0;
+        remote->clientEvent(play.player).connect([&](const List&) { ++announced; });
+        play.wait(0.2);
+        auto& community = play.game.backends.get<host::LocalCommunity>();
+        const auto claim = [&](bool follows, int times) {
+            community.follows.clear();
+            if (follows)
+                community.follows.insert({11, 10});
+            for (int each = 0; each < times; ++each)
+                remote->ServerEvent.fire(bob, {play.player, follows});
+            play.wait(0.3);
+        };
+
+        claim(true, 3);
+        EXPECT_EQ(announced, 1);
+        claim(false, 1);
+        claim(true, 2);
+        EXPECT_EQ(announced, 2);
+    }
 }
 
 TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
