@@ -91,28 +91,31 @@ Value FollowRelay::askForDetails(std::int64_t userId)
 void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
 {
     const std::int64_t userId = joiner->UserId;
-    Relationships own;
+    std::vector<Relationships::Entry> records;
+    records.reserve(details.size());
+
+    // Whoever joined later and was answered sooner is missing from the details, but knows of this user. Where the
+    // details do name them, they come later and hold.
+    for (auto& [otherId, other] : PlayerToRelationshipMap) {
+        if (const FollowRelationship* theirs = other.relationships.find(userId))
+            records.push_back({otherId, theirs->mirrored()});
+    }
+
     for (const Value& detail : details) {
         const auto otherId = detail["UserId2"].integer();
         if (!otherId)
             continue;
         const FollowRelationship relationship{.IsFollower = detail["User2FollowsUser1"].isTrue(),
                                               .IsFollowing = detail["User1FollowsUser2"].isTrue()};
-        own.set(*otherId, relationship);
+        records.push_back({*otherId, relationship});
         if (const auto other = PlayerToRelationshipMap.find(*otherId); other != PlayerToRelationshipMap.end()) {
             other->second.relationships.set(userId, relationship.mirrored());
             tell(other->second.player, Relationships::delta(userId, relationship.mirrored()));
         }
     }
 
-    // Whoever joined later and was answered sooner is missing from the details, but knows of this user.
-    for (auto& [otherId, other] : PlayerToRelationshipMap) {
-        if (own.find(otherId))
-            continue;
-        if (const FollowRelationship* theirs = other.relationships.find(userId))
-            own.set(otherId, theirs->mirrored());
-    }
-
+    Relationships own;
+    own.setAll(std::move(records));
     tell(joiner, own.toValue());
     PlayerToRelationshipMap[userId] = {joiner, std::move(own)};
 }

@@ -3,6 +3,8 @@
 #include "platform/services/Editor.h"
 #include "support/Play.h"
 
+#include <chrono>
+
 namespace quelmar::test {
 namespace {
 
@@ -152,6 +154,37 @@ TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
     claim(bob, {player, true});
     EXPECT_EQ(tableOf(player)["11"], relationship(true, false));
     EXPECT_FALSE(find("Notifcation"));
+}
+
+// An answer for a crowd, in the order that sorts worst: each record belongs before all that came earlier. Taking it
+// must cost about what reading it costs, where a record at a time grew with the square of the crowd.
+TEST_F(FollowRelayTest, AJoinAnswerForACrowdIsTakenInAboutTheTimeOfReadingIt)
+{
+    constexpr int CROWD = 30'000;
+    List details;
+    for (int otherId = CROWD + 100; otherId > 100; --otherId) {
+        Record detail{{"UserId2", otherId}, {"User2FollowsUser1", true}};
+        if (otherId % 2 == 0)
+            detail.emplace("User1FollowsUser2", true);
+        details.emplace_back(std::move(detail));
+    }
+    const std::string answer = encodeJson(Record{{"FollowingDetails", std::move(details)}});
+    const auto timeOf = [](const auto& job) {
+        const auto began = std::chrono::steady_clock::now();
+        job();
+        return std::chrono::steady_clock::now() - began;
+    };
+    const auto reading = timeOf([&] { decodeJson(answer); });
+
+    web.answer("multi-following", answer);
+    const auto bob = game.join("Bob", 11);
+    const auto joining = timeOf([&] { wait(0.2); });
+
+    const Value table = tableOf(bob);
+    EXPECT_EQ(table.record()->size(), CROWD);
+    EXPECT_EQ(table["200"], relationship(true, true));
+    EXPECT_EQ(table["201"], relationship(true, false));
+    EXPECT_LT(joining, 3 * reading + std::chrono::milliseconds(200));
 }
 
 } // namespace
