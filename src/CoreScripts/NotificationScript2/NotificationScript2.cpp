@@ -15,7 +15,7 @@ void runNotificationScript2(Client& client, Script& script)
 
     auto& toasts = script.keep<ToastQueue>(client);
     script.keep<ConfirmationPopup>(client);
-    script.keep<ToastSources>(client, toasts, client.require<PlayerDropDown>().CreateBlockingUtility(), tenFoot);
+    script.keep<ToastSources>(client, toasts, tenFoot);
     client.services.get<NoticeService>().CoreNotice.connect(
         [&client](const std::string& title, const std::string& text) { showBanner(client, title, text); });
 

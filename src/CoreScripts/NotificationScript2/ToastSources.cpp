@@ -1,5 +1,6 @@
 #include "CoreScripts/NotificationScript2/ToastSources.h"
 
+#include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "common/ToastImages.h"
 #include "platform/tree/Bindables.h"
 #include "platform/tree/Remotes.h"
@@ -47,8 +48,8 @@ std::optional<Toast> readDeveloperToast(const Value& table)
 
 } // namespace
 
-ToastSources::ToastSources(Client& client, ToastQueue& toasts, BlockingUtility& blocking, bool isTenFoot)
-    : client(client), toasts(toasts), blocking(blocking), lastShownQuality(client.settings->QualityLevel)
+ToastSources::ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot)
+    : client(client), toasts(toasts), lastShownQuality(client.settings->QualityLevel)
 {
     offerCallable();
     client.tasks.spawn([this] { listenForFollowers(); });
@@ -170,6 +171,14 @@ void ToastSources::onQualityRequest(const QualityRequest& request)
         return;
     const std::string text = (level > before ? "Increased to (" : "Decreased to (") + std::to_string(level) + ")";
     toasts.sendNotifcation({.title = "Graphics Quality", .text = text, .duration = QUALITY_DURATION});
+}
+
+// The client's one block list, once the chat, the player list or the speech bubbles have loaded it. The toasts load
+// nothing of their own: that would bring the settings menu and the chat into a game that has neither.
+bool ToastSources::isBlocked(const Player& player) const
+{
+    auto* const blocks = client.findModule<PlayerDropDown>();
+    return blocks && blocks->CreateBlockingUtility().IsPlayerBlockedByUserId(player.UserId);
 }
 
 std::string ToastSources::avatarOf(const Player& player) const

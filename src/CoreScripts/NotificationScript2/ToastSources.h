@@ -2,7 +2,6 @@
 #pragma once
 
 #include "CoreScripts/NotificationScript2/ToastQueue.h"
-#include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "platform/services/FriendService.h"
 #include "platform/services/NoticeService.h"
 #include "platform/services/Renderer.h"
@@ -12,7 +11,7 @@ namespace quelmar::notifications {
 class ToastSources {
 public:
     // A television shows no toasts about friends, points, badges or graphics. None is about a blocked player.
-    ToastSources(Client& client, ToastQueue& toasts, BlockingUtility& blocking, bool isTenFoot);
+    ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot);
 
 private:
     void offerCallable();
@@ -25,13 +24,12 @@ private:
     void onBadgeAwarded(const BadgeAward& award);
     void onQualityRequest(const QualityRequest& request);
 
-    bool isBlocked(const Player& player) const { return blocking.IsPlayerBlockedByUserId(player.UserId); }
+    bool isBlocked(const Player& player) const;
     std::string avatarOf(const Player& player) const;
     std::string siteImage(std::string_view path) const;
 
     Client& client;
     ToastQueue& toasts;
-    BlockingUtility& blocking;
     Event<List> called; // by the callable "SendNotification"
     bool showsPoints = true;
     bool showsBadges = true;
