@@ -32,10 +32,9 @@ bool isConfirmed(WebApi& web, const FollowClaim& claim)
 
 bool FollowNews::isNews(const FollowClaim& claim)
 {
-    const std::pair users{claim.sender->UserId.get(), claim.target->UserId.get()};
     if (claim.follows)
-        return told.insert(users).second;
-    told.erase(users);
+        return told.insert(usersOf(claim)).second;
+    told.erase(usersOf(claim));
     return false;
 }
 

@@ -30,11 +30,18 @@ public:
     // unfollow ends the follow, so that the next one is news again.
     bool isNews(const FollowClaim& claim);
 
+    // Whether `isNews` can change anything: for a follow, or for an unfollow of a follow that was told of.
+    bool matters(const FollowClaim& claim) const { return claim.follows || told.contains(usersOf(claim)); }
+
     // Of a user who left, and may follow and unfollow elsewhere before coming back.
     void forget(std::int64_t userId);
 
 private:
-    std::set<std::pair<std::int64_t, std::int64_t>> told; // the follower's and the followed user's ids
+    using Users = std::pair<std::int64_t, std::int64_t>; // the follower's and the followed user's ids
+
+    static Users usersOf(const FollowClaim& claim) { return {claim.sender->UserId, claim.target->UserId}; }
+
+    std::set<Users> told;
 };
 
 } // namespace quelmar
