@@ -121,7 +121,7 @@ TEST(FollowNews, AFollowIsAnnouncedOnceUntilItEnds)
 {
     for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
         Play play(scenario);
-        const auto bob = play.game.join("Bob", 11);
+        auto bob = play.game.join("Bob", 11);
         const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
         int announced = 0;
         remote->clientEvent(play.player).connect([&](const List&) { ++announced; });
@@ -141,6 +141,13 @@ TEST(FollowNews, AFollowIsAnnouncedOnceUntilItEnds)
         claim(false, 1);
         claim(true, 2);
         EXPECT_EQ(announced, 2);
+
+        // Who comes back may have unfollowed elsewhere meanwhile.
+        play.game.leave(bob);
+        bob = play.game.join("Bob", 11);
+        play.wait(0.2);
+        claim(true, 1);
+        EXPECT_EQ(announced, 3);
     }
 }
 
