@@ -13,14 +13,16 @@ Ref<RemoteEvent> makeRemote(Server& server, const std::string& name)
 }
 
 // Stands in for the follower script: tells a player of a new follower once the web API confirms it.
-void serveNewFollower(Server& server)
+void serveNewFollower(Server& server, Script& script)
 {
+    auto& news = script.keep<FollowNews>();
     const auto remote = makeRemote(server, "NewFollower");
-    remote->ServerEvent.connect([&server, remote](const Ref<Player>& sender, const List& arguments) {
+    remote->ServerEvent.connect([&server, &news, remote](const Ref<Player>& sender, const List& arguments) {
         const auto claim = readFollowClaim(*server.world->players, sender, arguments);
-        if (claim && claim->follows && isConfirmed(server.services.get<WebApi>(), *claim))
+        if (claim && news.matters(*claim) && isConfirmed(server.services.get<WebApi>(), *claim) && news.isNews(*claim))
             remote->fireClient(server, claim->target, {sender});
     });
+    server.world->players->PlayerRemoving.connect([&news](const Ref<Player>& leaver) { news.forget(leaver->UserId); });
 }
 
 // The in-use marks of NPC dialogs, as clients ask for them. A client may take a free dialog that its player can
@@ -105,7 +107,7 @@ void runServerStarterScript(Server& server, Script& script)
     if (server.flags.isOn("UserServerFollowers"))
         server.startScript("ServerCoreScripts/ServerSocialScript", script.Parent.get());
     else
-        serveNewFollower(server);
+        serveNewFollower(server, script);
     script.keep<DialogHolds>(server);
 }
 

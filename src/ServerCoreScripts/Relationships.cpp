@@ -31,6 +31,25 @@ void Relationships::set(std::int64_t otherId, FollowRelationship relationship)
         entries.insert(place, {otherId, relationship});
 }
 
+void Relationships::setAll(std::vector<Entry> records)
+{
+    std::ranges::stable_sort(records, {}, &Entry::otherId);
+    std::vector<Entry> merged;
+    merged.reserve(entries.size() + records.size());
+    auto kept = entries.begin();
+    for (auto record = records.begin(); record != records.end(); ++record) {
+        if (std::next(record) != records.end() && std::next(record)->otherId == record->otherId)
+            continue; // a later one holds
+        for (; kept != entries.end() && kept->otherId <= record->otherId; ++kept) {
+            if (kept->otherId < record->otherId)
+                merged.push_back(*kept);
+        }
+        merged.push_back(*record);
+    }
+    merged.insert(merged.end(), kept, entries.end());
+    entries = std::move(merged);
+}
+
 Value Relationships::toValue() const
 {
     Record table;

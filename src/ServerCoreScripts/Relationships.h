@@ -8,9 +8,18 @@ namespace quelmar {
 
 class Relationships {
 public:
+    struct Entry {
+        std::int64_t otherId;
+        FollowRelationship relationship;
+    };
+
     // Null when there is no record. Good until the next `set`.
     FollowRelationship* find(std::int64_t otherId);
     void set(std::int64_t otherId, FollowRelationship relationship);
+
+    // As a `set` of each in turn, so the later of two records for one id holds, but in O(n log n) time: a join answer
+    // may list a whole crowd.
+    void setAll(std::vector<Entry> records);
 
     Value toValue() const;
 
@@ -18,12 +27,7 @@ public:
     static Value delta(std::int64_t otherId, FollowRelationship relationship);
 
 private:
-    struct Entry {
-        std::int64_t otherId;
-        FollowRelationship relationship;
-    };
-
-    std::vector<Entry> entries;
+    std::vector<Entry> entries; // by `otherId`, each once
 };
 
 } // namespace quelmar

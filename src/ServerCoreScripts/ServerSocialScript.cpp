@@ -40,6 +40,7 @@ private:
     const Ref<RemoteEvent> newFollower = makeRemote<RemoteEvent>("NewFollower");
     const Ref<RemoteFunction> getRelationships = makeRemote<RemoteFunction>("GetFollowRelationships");
     std::map<std::int64_t, Owner> PlayerToRelationshipMap; // the users in the game for whom the web has answered
+    FollowNews news;
 };
 
 FollowRelay::FollowRelay(Server& server) : server(server)
@@ -50,8 +51,10 @@ FollowRelay::FollowRelay(Server& server) : server(server)
     });
     newFollower->ServerEvent.connect(this, &FollowRelay::relay);
     players.PlayerAdded.connect(this, &FollowRelay::welcome);
-    players.PlayerRemoving.connect(
-        [this](const Ref<Player>& leaver) { PlayerToRelationshipMap.erase(leaver->UserId); });
+    players.PlayerRemoving.connect([this](const Ref<Player>& leaver) {
+        PlayerToRelationshipMap.erase(leaver->UserId);
+        news.forget(leaver->UserId);
+    });
 }
 
 void FollowRelay::welcome(Ref<Player> joiner)
@@ -88,28 +91,31 @@ Value FollowRelay::askForDetails(std::int64_t userId)
 void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
 {
     const std::int64_t userId = joiner->UserId;
-    Relationships own;
+    std::vector<Relationships::Entry> records;
+    records.reserve(details.size());
+
+    // Whoever joined later and was answered sooner is missing from the details, but knows of this user. Where the
+    // details do name them, they come later and hold.
+    for (auto& [otherId, other] : PlayerToRelationshipMap) {
+        if (const FollowRelationship* theirs = other.relationships.find(userId))
+            records.push_back({otherId, theirs->mirrored()});
+    }
+
     for (const Value& detail : details) {
         const auto otherId = detail["UserId2"].integer();
         if (!otherId)
             continue;
         const FollowRelationship relationship{.IsFollower = detail["User2FollowsUser1"].isTrue(),
                                               .IsFollowing = detail["User1FollowsUser2"].isTrue()};
-        own.set(*otherId, relationship);
+        records.push_back({*otherId, relationship});
         if (const auto other = PlayerToRelationshipMap.find(*otherId); other != PlayerToRelationshipMap.end()) {
             other->second.relationships.set(userId, relationship.mirrored());
             tell(other->second.player, Relationships::delta(userId, relationship.mirrored()));
         }
     }
 
-    // Whoever joined later and was answered sooner is missing from the details, but knows of this user.
-    for (auto& [otherId, other] : PlayerToRelationshipMap) {
-        if (own.find(otherId))
-            continue;
-        if (const FollowRelationship* theirs = other.relationships.find(userId))
-            own.set(otherId, theirs->mirrored());
-    }
-
+    Relationships own;
+    own.setAll(std::move(records));
     tell(joiner, own.toValue());
     PlayerToRelationshipMap[userId] = {joiner, std::move(own)};
 }
@@ -125,7 +131,8 @@ void FollowRelay::relay(Ref<Player> sender, const List& arguments)
     if (FollowRelationship* record = recordOf(senderId, targetId)) {
         record->IsFollowing = claim->follows;
         tell(sender, Relationships::delta(targetId, *record));
-        if (claim->follows)
+        // A follow that was told of has this record until its follower leaves, so every unfollow of one comes here.
+        if (news.isNews(*claim))
             newFollower->fireClient(server, claim->target, {sender});
     }
     if (FollowRelationship* record = recordOf(targetId, senderId)) {

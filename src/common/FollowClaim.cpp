@@ -30,4 +30,17 @@ bool isConfirmed(WebApi& web, const FollowClaim& claim)
     }
 }
 
+bool FollowNews::isNews(const FollowClaim& claim)
+{
+    if (claim.follows)
+        return told.insert(usersOf(claim)).second;
+    told.erase(usersOf(claim));
+    return false;
+}
+
+void FollowNews::forget(std::int64_t userId)
+{
+    std::erase_if(told, [userId](const auto& users) { return users.first == userId || users.second == userId; });
+}
+
 } // namespace quelmar

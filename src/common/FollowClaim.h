@@ -22,4 +22,26 @@ std::optional<bool> askWhetherFollowing(WebApi& web, std::int64_t followerId, st
 // Whether the web API knows the state that the sender claims. Waits.
 bool isConfirmed(WebApi& web, const FollowClaim& claim);
 
+// The follows that the followed players have been told of, so that a client that repeats a follow does not repeat
+// its announcement.
+class FollowNews {
+public:
+    // Takes a confirmed claim: whether it is a follow that its target is yet to be told of, as they now are. An
+    // unfollow ends the follow, so that the next one is news again.
+    bool isNews(const FollowClaim& claim);
+
+    // Whether `isNews` can change anything: for a follow, or for an unfollow of a follow that was told of.
+    bool matters(const FollowClaim& claim) const { return claim.follows || told.contains(usersOf(claim)); }
+
+    // Of a user who left, and may follow and unfollow elsewhere before coming back.
+    void forget(std::int64_t userId);
+
+private:
+    using Users = std::pair<std::int64_t, std::int64_t>; // the follower's and the followed user's ids
+
+    static Users usersOf(const FollowClaim& claim) { return {claim.sender->UserId, claim.target->UserId}; }
+
+    std::set<Users> told;
+};
+
 } // namespace quelmar

@@ -69,6 +69,13 @@ public:
         }));
     }
 
+    // The module's instance once some request has built it, else null. Builds nothing and never waits.
+    template <class T>
+    T* findModule() const
+    {
+        return static_cast<T*>(builtModule(T::Path));
+    }
+
     Ref<TextBox> focusedTextBox() const { return screen.stage.focusedBox; }
 
     // Runs one frame. The engine then draws `screen.drawList()`.

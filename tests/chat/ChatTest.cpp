@@ -21,6 +21,22 @@ TEST(Chat, DropsCommandsStatisticsAndSilencedPlayers)
     EXPECT_EQ(play.line(), "[Bob]:|!stats");
 }
 
+// Another player of the user's own account is the user.
+TEST(Chat, NoCommandSilencesTheUsersOwnAccount)
+{
+    ChatPlay play;
+    play.game.join("Twin", 10);
+    for (const std::string verb : {"block", "mute"}) {
+        play.enter("/" + verb + " Twin");
+        EXPECT_EQ(play.line(), "You cannot " + verb + " yourself.");
+    }
+    play.wait(0.2);
+    EXPECT_TRUE(play.calls("BlockUser").empty());
+    play.enter("still heard");
+    play.wait(0.2);
+    EXPECT_EQ(play.line(), "[Ann]:|still heard");
+}
+
 TEST(Chat, TheKeyShowsAHiddenChatUnlessTheGameSwitchedItOff)
 {
     ChatPlay play;

@@ -1,7 +1,9 @@
+#include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "local/LocalCommunity.h"
 #include "platform/services/CenterDialogs.h"
 #include "platform/services/NoticeService.h"
 #include "platform/services/Renderer.h"
+#include "platform/tree/Remotes.h"
 #include "support/Play.h"
 
 namespace quelmar::test {
@@ -158,6 +160,26 @@ TEST_F(Toasts, AFriendRequestIsAnsweredOnceAndADeclinedSenderStaysQuiet)
     wait(0.4);
     click("AcceptButton");
     EXPECT_EQ(takeToasts(), (Texts{"Cid: Sent you a friend request!", "New Friend: You are now friends with Cid!"}));
+}
+
+TEST_F(Toasts, NoneComeFromABlockedPlayer)
+{
+    const auto bob = game.join("Bob", 11);
+    const auto cid = game.join("Cid", 12);
+    BlockingUtility& blocking = require<PlayerDropDown>().CreateBlockingUtility();
+    finish([&] { blocking.BlockPlayerAsync(bob); });
+    const auto newFollower = Create<RemoteEvent>({prop::Name = "NewFollower", prop::Parent = world->coreStorage});
+    step();
+    for (const auto& other : {bob, cid}) {
+        newFollower->fireClient(server, player, {other});
+        community.requestFriendship(other, player);
+    }
+    wait(0.2);
+    EXPECT_EQ(takeToasts(), (Texts{"Cid: Sent you a friend request!", "New Follower: Cid is now following you!"}));
+
+    community.requestFriendship(player, bob);
+    EXPECT_EQ(community.friendStatus(10, 11), FriendStatus::Friend);
+    EXPECT_EQ(takeToasts(), Texts());
 }
 
 TEST_F(Toasts, StandStillWhileTheGamepadIsInThem)

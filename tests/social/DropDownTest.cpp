@@ -55,7 +55,8 @@ TEST(Blocking, MergesTheWebsListWithThisGamesBlocksAndSignalsOnlyRealChanges)
         [&](std::int64_t id, bool on) { changes.emplace_back(on ? id : -id); });
 
     const auto bob = play.game.join("Bob", 11);
-    for (const auto& each : {bob, bob, play.player, play.game.join("Guest", -3), Ref<Player>()}) {
+    const auto twin = play.game.join("Twin", 10); // another player of the user's own account
+    for (const auto& each : {bob, bob, play.player, twin, play.game.join("Guest", -3), Ref<Player>()}) {
         play.run([&] { blocking.BlockPlayerAsync(each); });
         blocking.MutePlayer(each);
     }
@@ -72,6 +73,28 @@ TEST(Blocking, MergesTheWebsListWithThisGamesBlocksAndSignalsOnlyRealChanges)
     EXPECT_EQ(changes, (List{11, -11}));
     EXPECT_EQ(play.calls("BlockUser"), (std::vector<List>{{10, 11}}));
     EXPECT_EQ(play.calls("UnblockUser"), (std::vector<List>{{10, 11}}));
+}
+
+TEST(Blocking, AnUnblockWhileTheWebsListLoadsOutlastsIt)
+{
+    Play play(BARE);
+    play.web.latency = 0.5;
+    play.web.answer("getblockedusers?userId=10&page=1", R"({"success":true,"userList":[11,12]})");
+    BlockingUtility& blocking = play.require<PlayerDropDown>().CreateBlockingUtility();
+    const auto bob = play.game.join("Bob", 11);
+    const auto dan = play.game.join("Dan", 13);
+    for (const auto& [target, toggles] : {std::pair(bob, 2), std::pair(dan, 3)}) {
+        for (int toggle = 0; toggle < toggles; ++toggle) {
+            play.finish([&, target = target] {
+                blocking.IsPlayerBlockedByUserId(target->UserId) ? blocking.UnblockPlayerAsync(target)
+                                                                 : blocking.BlockPlayerAsync(target);
+            });
+        }
+    }
+    ASSERT_FALSE(blocking.IsPlayerBlockedByUserId(12)) << "the list came too soon to tell";
+    play.wait(0.6);
+    for (const int id : {11, 12, 13})
+        EXPECT_EQ(blocking.IsPlayerBlockedByUserId(id), id != 11) << id;
 }
 
 TEST_F(DropDownTest, TheButtonsFollowTheRelationship)

@@ -1,6 +1,9 @@
+#include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "local/LocalCommunity.h"
 #include "platform/services/Editor.h"
 #include "support/Play.h"
+
+#include <chrono>
 
 namespace quelmar::test {
 namespace {
@@ -9,6 +12,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 const Scenario WITH_RELAY{.flags = {"UseInGameTopBar", "UserServerFollowers"}};
+const Scenario WITHOUT_RELAY{.flags = {"UseInGameTopBar"}};
 
 Value relationship(bool isFollower, bool isFollowing)
 {
@@ -110,6 +114,84 @@ TEST_F(FollowRelayTest, AJoinWithoutAnAnswerLeavesNoRecord)
     server.services.provide<Editor>(game.backends.add<Editor>());
     game.join("Cid", 12);
     EXPECT_EQ(requests("multi-following").size(), 2);
+}
+
+// With the relay and with the server's plain stand-in for it.
+TEST(FollowNews, AFollowIsAnnouncedOnceUntilItEnds)
+{
+    for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
+        Play play(scenario);
+        auto bob = play.game.join("Bob", 11);
+        const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
+        int announced = 0;
+        remote->clientEvent(play.player).connect([&](const List&) { ++announced; });
+        play.wait(0.2);
+        auto& community = play.game.backends.get<host::LocalCommunity>();
+        const auto claim = [&](bool follows, int times) {
+            community.follows.clear();
+            if (follows)
+                community.follows.insert({11, 10});
+            for (int each = 0; each < times; ++each)
+                remote->ServerEvent.fire(bob, {play.player, follows});
+            play.wait(0.3);
+        };
+
+        claim(true, 3);
+        EXPECT_EQ(announced, 1);
+        claim(false, 1);
+        claim(true, 2);
+        EXPECT_EQ(announced, 2);
+
+        // Who comes back may have unfollowed elsewhere meanwhile.
+        play.game.leave(bob);
+        bob = play.game.join("Bob", 11);
+        play.wait(0.2);
+        claim(true, 1);
+        EXPECT_EQ(announced, 3);
+    }
+}
+
+TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
+{
+    const auto bob = game.join("Bob", 11);
+    wait(0.2);
+    BlockingUtility& blocking = require<PlayerDropDown>().CreateBlockingUtility();
+    finish([&] { blocking.BlockPlayerAsync(bob); });
+    community.follows = {{11, 10}};
+    claim(bob, {player, true});
+    EXPECT_EQ(tableOf(player)["11"], relationship(true, false));
+    EXPECT_FALSE(find("Notifcation"));
+}
+
+// An answer for a crowd, in the order that sorts worst: each record belongs before all that came earlier. Taking it
+// must cost about what reading it costs, where a record at a time grew with the square of the crowd.
+TEST_F(FollowRelayTest, AJoinAnswerForACrowdIsTakenInAboutTheTimeOfReadingIt)
+{
+    constexpr int CROWD = 30'000;
+    List details;
+    for (int otherId = CROWD + 100; otherId > 100; --otherId) {
+        Record detail{{"UserId2", otherId}, {"User2FollowsUser1", true}};
+        if (otherId % 2 == 0)
+            detail.emplace("User1FollowsUser2", true);
+        details.emplace_back(std::move(detail));
+    }
+    const std::string answer = encodeJson(Record{{"FollowingDetails", std::move(details)}});
+    const auto timeOf = [](const auto& job) {
+        const auto began = std::chrono::steady_clock::now();
+        job();
+        return std::chrono::steady_clock::now() - began;
+    };
+    const auto reading = timeOf([&] { decodeJson(answer); });
+
+    web.answer("multi-following", answer);
+    const auto bob = game.join("Bob", 11);
+    const auto joining = timeOf([&] { wait(0.2); });
+
+    const Value table = tableOf(bob);
+    EXPECT_EQ(table.record()->size(), CROWD);
+    EXPECT_EQ(table["200"], relationship(true, true));
+    EXPECT_EQ(table["201"], relationship(true, false));
+    EXPECT_LT(joining, 3 * reading + std::chrono::milliseconds(200));
 }
 
 } // namespace

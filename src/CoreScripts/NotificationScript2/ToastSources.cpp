@@ -1,5 +1,6 @@
 #include "CoreScripts/NotificationScript2/ToastSources.h"
 
+#include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "common/ToastImages.h"
 #include "platform/tree/Bindables.h"
 #include "platform/tree/Remotes.h"
@@ -102,7 +103,7 @@ void ToastSources::listenForFollowers()
 {
     const auto remote = client.world->coreStorage->waitForChild<RemoteEvent>("NewFollower");
     remote->clientEvent(client.localPlayer).connect([this](const List& arguments) {
-        if (const auto follower = argument(arguments, 0).object<Player>())
+        if (const auto follower = argument(arguments, 0).object<Player>(); follower && !isBlocked(*follower))
             toasts.sendNotifcation(
                 {"New Follower", follower->Name.get() + " is now following you!", avatarOf(*follower)});
     });
@@ -113,6 +114,8 @@ void ToastSources::onFriendEvent(const Ref<Player>& from, const Ref<Player>& to,
     if (from != client.localPlayer && to != client.localPlayer)
         return;
     const Player& other = from == client.localPlayer ? *to : *from;
+    if (isBlocked(other))
+        return;
     if (event == FriendEvent::Accept)
         toasts.sendNotifcation({"New Friend", "You are now friends with " + other.Name.get() + "!", avatarOf(other)});
     else if (event == FriendEvent::Issue && to == client.localPlayer && !FriendRequestBlacklist.contains(from))
@@ -168,6 +171,14 @@ void ToastSources::onQualityRequest(const QualityRequest& request)
         return;
     const std::string text = (level > before ? "Increased to (" : "Decreased to (") + std::to_string(level) + ")";
     toasts.sendNotifcation({.title = "Graphics Quality", .text = text, .duration = QUALITY_DURATION});
+}
+
+// The client's one block list, once the chat, the player list or the speech bubbles have loaded it. The toasts load
+// nothing of their own: that would bring the settings menu and the chat into a game that has neither.
+bool ToastSources::isBlocked(const Player& player) const
+{
+    auto* const blocks = client.findModule<PlayerDropDown>();
+    return blocks && blocks->CreateBlockingUtility().IsPlayerBlockedByUserId(player.UserId);
 }
 
 std::string ToastSources::avatarOf(const Player& player) const

@@ -10,7 +10,7 @@ namespace quelmar::notifications {
 
 class ToastSources {
 public:
-    // A television shows no toasts about friends, points, badges or graphics.
+    // A television shows no toasts about friends, points, badges or graphics. None is about a blocked player.
     ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot);
 
 private:
@@ -24,6 +24,7 @@ private:
     void onBadgeAwarded(const BadgeAward& award);
     void onQualityRequest(const QualityRequest& request);
 
+    bool isBlocked(const Player& player) const;
     std::string avatarOf(const Player& player) const;
     std::string siteImage(std::string_view path) const;
 

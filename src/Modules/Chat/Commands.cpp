@@ -42,10 +42,11 @@ void Commands::applyTo(const std::string& name, const std::string& verb, Measure
         window.AddSystemChatMessage("Cannot " + verb + " " + name + " because they are not in the game.");
 }
 
-// Tells the user when not.
+// Tells the user when not. The lists hold user ids, so another player of the user's own account is the user too.
 bool Commands::mayBeSilenced(const Ref<Player>& player, const std::string& verb)
 {
-    const bool isSelf = player == client.localPlayer;
+    const std::int64_t ownId = client.localPlayer->UserId;
+    const bool isSelf = player == client.localPlayer || (ownId > 0 && player->UserId == ownId);
     if (!isSelf && player->UserId > 0)
         return true;
     window.AddSystemChatMessage("You cannot " + verb + (isSelf ? " yourself." : " guests."));

@@ -27,6 +27,8 @@ private:
     Client& client;
     std::unordered_set<std::int64_t> BlockedList;
     std::unordered_set<std::int64_t> MutedList;
+    bool isLoading = false;                                 // the web's list of earlier blocks is on its way
+    std::unordered_set<std::int64_t> unblockedWhileLoading; // and these are no longer blocked, whatever it says
     Event<std::int64_t, bool> BlockStatusChanged;
 };
 

@@ -12,6 +12,7 @@ namespace quelmar {
 
 struct Peer::Module {
     Pending<void*> instance;
+    void* built = nullptr; // the instance, once it is there
 };
 
 Peer::Peer(PeerSetup setup)
@@ -80,11 +81,14 @@ void* Peer::requireModule(std::string_view path, const Ref<Object>& folder, cons
         return known->second->instance.await();
 
     const std::string name(path);
-    const auto instance = modules.emplace(name, std::make_unique<Module>()).first->second->instance;
+    Module& module = *modules.emplace(name, std::make_unique<Module>()).first->second;
+    const auto instance = module.instance;
     const auto script = newScript(name, folder);
-    const auto buildAndAnnounce = [this, name, script, instance, build] {
+    // The module outlives its build, since shutting down unwinds every task before it frees the modules.
+    const auto buildAndAnnounce = [this, name, script, instance, build, &module] {
         try {
-            instance.resolve(script->keepResultOf(build));
+            module.built = script->keepResultOf(build);
+            instance.resolve(module.built);
         } catch (const std::exception&) {
             // Not from here: the requesters may wait, which nothing may do while an exception is being handled.
             Task::outside([&] { tasks.spawn([=] { instance.fail("The module " + name + " failed to load"); }); });
@@ -93,6 +97,12 @@ void* Peer::requireModule(std::string_view path, const Ref<Object>& folder, cons
     };
     std::make_shared<Task>(script->scope, buildAndAnnounce)->resume();
     return instance.await();
+}
+
+void* Peer::builtModule(std::string_view path) const
+{
+    const auto known = modules.find(path);
+    return known == modules.end() ? nullptr : known->second->built;
 }
 
 void Peer::shutDown()

@@ -61,6 +61,7 @@ protected:
 
     // Builds a module in a task and script of its own on the first request; every request waits for the build.
     void* requireModule(std::string_view path, const Ref<Object>& folder, const std::function<Ref<void>()>& build);
+    void* builtModule(std::string_view path) const;
 
     // Unwinds every task and frees the scripts' state, while what they refer to still stands.
     void shutDown();
