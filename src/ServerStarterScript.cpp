@@ -15,7 +15,7 @@ Ref<RemoteEvent> makeRemote(Server& server, const std::string& name)
 // Stands in for the follower script: tells a player of a new follower once the web API confirms it.
 void serveNewFollower(Server& server, Script& script)
 {
-    auto& news = script.keep<FollowNews>();
+    auto& news = script.keep<FollowNews>(*server.world->players);
     const auto remote = makeRemote(server, "NewFollower");
     remote->ServerEvent.connect([&server, &news, remote](const Ref<Player>& sender, const List& arguments) {
         const auto claim = readFollowClaim(*server.world->players, sender, arguments);

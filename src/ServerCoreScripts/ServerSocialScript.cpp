@@ -40,7 +40,7 @@ private:
     const Ref<RemoteEvent> newFollower = makeRemote<RemoteEvent>("NewFollower");
     const Ref<RemoteFunction> getRelationships = makeRemote<RemoteFunction>("GetFollowRelationships");
     std::map<std::int64_t, Owner> PlayerToRelationshipMap; // the users in the game for whom the web has answered
-    FollowNews news;
+    FollowNews news{players};
 };
 
 FollowRelay::FollowRelay(Server& server) : server(server)

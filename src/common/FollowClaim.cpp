@@ -32,6 +32,9 @@ bool isConfirmed(WebApi& web, const FollowClaim& claim)
 
 bool FollowNews::isNews(const FollowClaim& claim)
 {
+    // Whoever left meanwhile has been forgotten, and is not to be remembered again.
+    if (!players.contains(claim.sender) || !players.contains(claim.target))
+        return claim.follows;
     if (claim.follows)
         return told.insert(usersOf(claim)).second;
     told.erase(usersOf(claim));

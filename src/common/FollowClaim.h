@@ -26,8 +26,11 @@ bool isConfirmed(WebApi& web, const FollowClaim& claim);
 // its announcement.
 class FollowNews {
 public:
+    explicit FollowNews(const Players& players) : players(players) {}
+
     // Takes a confirmed claim: whether it is a follow that its target is yet to be told of, as they now are. An
-    // unfollow ends the follow, so that the next one is news again.
+    // unfollow ends the follow, so that the next one is news again. Once either player has left, as they may have while
+    // the web answered, a follow is news and nothing is kept.
     bool isNews(const FollowClaim& claim);
 
     // Whether `isNews` can change anything: for a follow, or for an unfollow of a follow that was told of.
@@ -41,6 +44,7 @@ private:
 
     static Users usersOf(const FollowClaim& claim) { return {claim.sender->UserId, claim.target->UserId}; }
 
+    const Players& players;
     std::set<Users> told;
 };
 

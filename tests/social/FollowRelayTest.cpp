@@ -151,6 +151,36 @@ TEST(FollowNews, AFollowIsAnnouncedOnceUntilItEnds)
     }
 }
 
+// A follower may leave while the web confirms their follow. What the server learns then is forgotten with them, so
+// that they are announced again when they come back.
+TEST(FollowNews, OfAFollowerWhoLeftWhileTheWebAnsweredIsForgotten)
+{
+    for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
+        SCOPED_TRACE(scenario.flags.back());
+        Play play(scenario);
+        auto bob = play.game.join("Bob", 11);
+        const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
+        int announced = 0;
+        remote->clientEvent(play.player).connect([&](const List&) { ++announced; });
+        play.wait(0.2);
+        play.game.backends.get<host::LocalCommunity>().follows = {{11, 10}};
+
+        play.web.latency = 1;
+        remote->ServerEvent.fire(bob, {play.player, true});
+        play.wait(0.2);
+        play.game.leave(bob);
+        play.wait(2);
+        const int beforeComingBack = announced;
+
+        play.web.latency = 0.05;
+        bob = play.game.join("Bob", 11);
+        play.wait(0.3);
+        remote->ServerEvent.fire(bob, {play.player, true});
+        play.wait(0.3);
+        EXPECT_EQ(announced, beforeComingBack + 1);
+    }
+}
+
 TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
 {
     const auto bob = game.join("Bob", 11);
