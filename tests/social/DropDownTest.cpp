@@ -48,7 +48,8 @@ protected:
 TEST(Blocking, MergesTheWebsListWithThisGamesBlocksAndSignalsOnlyRealChanges)
 {
     Play play(BARE);
-    play.web.answer("getblockedusers?userId=10&page=1", R"({"success":true,"userList":[12,"x",-3]})");
+    // The user's own id has no place there, whatever the web says.
+    play.web.answer("getblockedusers?userId=10&page=1", R"({"success":true,"userList":[12,"x",-3,10]})");
     BlockingUtility& blocking = play.require<PlayerDropDown>().CreateBlockingUtility();
     List changes;
     blocking.GetBlockedStatusChangedEvent().connect(

@@ -60,7 +60,7 @@ void BlockList::GetBlockedPlayersAsync()
         return;
     // The answer may predate an unblock of this game, and must not bring the block back.
     for (const Value& user : *users.list()) {
-        if (const std::int64_t userId = user.integer().value_or(0); userId > 0 && !unblocked.contains(userId))
+        if (const std::int64_t userId = user.integer().value_or(0); isOtherUser(userId) && !unblocked.contains(userId))
             BlockedList.insert(userId);
     }
     BlockListArrived.fire();
@@ -69,7 +69,13 @@ void BlockList::GetBlockedPlayersAsync()
 // By the user id, since another player of the user's own account is the user too.
 bool BlockList::isOtherUser(const Ref<Player>& player) const
 {
-    return player && player->UserId > 0 && player->UserId != client.localPlayer->UserId;
+    return player && isOtherUser(player->UserId);
+}
+
+// An account, and not the user's own: the lists hold nothing else, whoever names it.
+bool BlockList::isOtherUser(std::int64_t userId) const
+{
+    return userId > 0 && userId != client.localPlayer->UserId;
 }
 
 } // namespace quelmar::social

@@ -23,6 +23,7 @@ public:
 private:
     void GetBlockedPlayersAsync();
     bool isOtherUser(const Ref<Player>& player) const;
+    bool isOtherUser(std::int64_t userId) const;
 
     Client& client;
     std::unordered_set<std::int64_t> BlockedList;
