@@ -243,6 +243,45 @@ TEST(Buying, AVerificationThatDoesNotComeEndsTheWaitAndCountsForNoLaterPrompt)
     EXPECT_EQ(ann.account.dravs, 890);
 }
 
+// A verdict names no receipt. One that may still answer a receipt whose wait ran out is that receipt's, and a later
+// prompt believes only what can be its own.
+TEST(Buying, ALateVerdictOnAnEarlierReceiptDecidesNoLaterPrompt)
+{
+    const Value refusal;
+    const Value hatAccepted = Record{{"playerId", 10}, {"productId", 900}};
+    const Value torchAccepted = Record{{"playerId", 10}, {"productId", 901}};
+    const std::tuple<std::string, Value, std::int64_t, Value> cases[]{
+        {"a refusal, then another product", refusal, ITEM + 1, torchAccepted},
+        {"the same product again", hatAccepted, ITEM, hatAccepted},
+    };
+    for (const auto& [name, late, next, own] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+        const auto buy = [&] {
+            ann.marketplace.latency = 120; // the stand-in's own verdicts come after the test
+            ann.clickAndWait("BuyButton");
+            ann.marketplace.latency = 0.05;
+        };
+        ann.prompt(ItemKind::Product);
+        buy();
+        ann.wait(30);
+        ASSERT_THAT(ann.description(), HasSubstr("couldn't confirm"));
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+
+        ann.marketplace.PurchaseRequested.fire({ann.player, ItemKind::Product, next});
+        ann.wait(0.8);
+        buy();
+        ann.marketplace.ServerPurchaseVerification.fire(late);
+        ann.wait(0.2);
+        EXPECT_TRUE(ann.isSpinning());
+        ann.marketplace.ServerPurchaseVerification.fire(own);
+        ann.wait(0.2);
+        EXPECT_THAT(ann.description(), HasSubstr("succeeded!"));
+    }
+}
+
 TEST(Buying, OnePromptAtATimeAndAnEndedOneIgnoresItsButtons)
 {
     Shopper ann;

@@ -28,22 +28,51 @@ void handOverGear(Client& client, const PurchaseRequest& request, const ProductI
         tool->Parent = client.localPlayer->tools();
 }
 
-// Nobody listens outside this call, so a verification that was not asked for changes nothing.
-std::optional<PURCHASE_FAILED> redeemReceipt(Client& client, const std::string& receipt, std::int64_t productId)
+Receipts::Receipts(Client& client) : client(client), marketplace(client.services.get<Marketplace>())
 {
-    auto& marketplace = client.services.get<Marketplace>();
-    const std::int64_t userId = client.localPlayer->UserId;
+    marketplace.ServerPurchaseVerification.connect(this, &Receipts::onVerification);
+}
+
+std::optional<PURCHASE_FAILED> Receipts::redeem(const std::string& receipt, std::int64_t productId)
+{
     const Pending<std::optional<PURCHASE_FAILED>> verdict;
-    Connections listening;
-    listening += marketplace.ServerPurchaseVerification.connect([verdict, userId, productId](const Value& answer) {
-        if (answer.isNothing())
-            verdict.resolve(PURCHASE_FAILED::DEFAULT_ERROR);
-        else if (readInteger(answer["playerId"]) == userId && readInteger(answer["productId"]) == productId)
-            verdict.resolve(std::nullopt);
-    });
+    waiting = Wait{productId, verdict};
     client.tasks.delay(VERIFICATION_TIME_LIMIT, [verdict] { verdict.resolve(PURCHASE_FAILED::NOT_CONFIRMED); });
-    marketplace.reportReceipt(receipt, userId, productId);
-    return verdict.await();
+    marketplace.reportReceipt(receipt, client.localPlayer->UserId, productId);
+    const auto answer = verdict.await();
+    waiting.reset();
+    if (answer == PURCHASE_FAILED::NOT_CONFIRMED)
+        unanswered.push_back(productId); // its verdict may come yet
+    return answer;
+}
+
+// A verdict that nobody waits for changes nothing.
+void Receipts::onVerification(const Value& answer)
+{
+    if (isForAnEarlierReceipt(answer) || !waiting)
+        return;
+    if (answer.isNothing())
+        waiting->verdict.resolve(PURCHASE_FAILED::DEFAULT_ERROR);
+    else if (accepts(answer, waiting->productId))
+        waiting->verdict.resolve(std::nullopt);
+}
+
+// A refusal may be the oldest unanswered receipt's, an acceptance that of the oldest of its product.
+bool Receipts::isForAnEarlierReceipt(const Value& answer)
+{
+    const auto earlier = answer.isNothing()
+                             ? unanswered.begin()
+                             : std::ranges::find_if(unanswered, [&](std::int64_t id) { return accepts(answer, id); });
+    if (earlier == unanswered.end())
+        return false;
+    unanswered.erase(earlier);
+    return true;
+}
+
+bool Receipts::accepts(const Value& answer, std::int64_t productId) const
+{
+    return readInteger(answer["playerId"]) == client.localPlayer->UserId &&
+           readInteger(answer["productId"]) == productId;
 }
 
 } // namespace quelmar::purchase

@@ -1,6 +1,5 @@
 #include "CoreScripts/PurchasePromptScript2/PurchaseFlow.h"
 
-#include "CoreScripts/PurchasePromptScript2/Delivery.h"
 #include "CoreScripts/PurchasePromptScript2/Requests.h"
 
 namespace quelmar::purchase {
@@ -62,7 +61,7 @@ void PurchaseFlow::onAcceptPurchase()
         return onPurchaseFailed(*failure);
     if (!bought.isConsumable())
         handOverGear(client, bought.request, *bought.info);
-    else if (const auto failure = redeemReceipt(client, std::get<Bought>(outcome).receipt, *bought.info->productId))
+    else if (const auto failure = receipts.redeem(std::get<Bought>(outcome).receipt, *bought.info->productId))
         return onPurchaseFailed(*failure);
     onPurchaseSuccess();
 }

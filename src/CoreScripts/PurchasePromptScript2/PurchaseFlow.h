@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreScripts/PurchasePromptScript2/Checks.h"
+#include "CoreScripts/PurchasePromptScript2/Delivery.h"
 #include "CoreScripts/PurchasePromptScript2/PurchaseDialog.h"
 
 namespace quelmar::purchase {
@@ -38,6 +39,7 @@ private:
     Client& client;
     Marketplace& marketplace;
     PurchaseDialog& dialog;
+    Receipts receipts{client};
 
     bool IsCurrentlyPrompting = false;                      // from the request until the dialog has slid out
     PURCHASE_STATE purchaseState = PURCHASE_STATE::DEFAULT; // `DEFAULT` before the first view and after the end
