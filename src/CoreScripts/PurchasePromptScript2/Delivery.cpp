@@ -46,15 +46,17 @@ std::optional<PURCHASE_FAILED> Receipts::redeem(const std::string& receipt, std:
     return answer;
 }
 
-// A verdict that nobody waits for changes nothing.
+// A verdict that nobody waits for changes nothing. The waiting prompt goes on inside `resolve` and ends its wait, so
+// the answer it waits for is held here.
 void Receipts::onVerification(const Value& answer)
 {
     if (isForAnEarlierReceipt(answer) || !waiting)
         return;
+    const auto verdict = waiting->verdict;
     if (answer.isNothing())
-        waiting->verdict.resolve(PURCHASE_FAILED::DEFAULT_ERROR);
+        verdict.resolve(PURCHASE_FAILED::DEFAULT_ERROR);
     else if (accepts(answer, waiting->productId))
-        waiting->verdict.resolve(std::nullopt);
+        verdict.resolve(std::nullopt);
 }
 
 // A refusal may be the oldest unanswered receipt's, an acceptance that of the oldest of its product.
