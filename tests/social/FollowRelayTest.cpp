@@ -116,38 +116,49 @@ TEST_F(FollowRelayTest, AJoinWithoutAnAnswerLeavesNoRecord)
     EXPECT_EQ(requests("multi-following").size(), 2);
 }
 
+// Bob in Ann's game, and the announcements of new followers that reach Ann.
+struct Announcements {
+    explicit Announcements(const Scenario& scenario) : play(scenario)
+    {
+        remote->clientEvent(play.player).connect([this](const List&) { ++count; });
+        play.wait(0.2);
+    }
+
+    void claim(bool follows) { remote->ServerEvent.fire(bob, {play.player, follows}); }
+
+    Play play;
+    Ref<Player> bob = play.game.join("Bob", 11);
+    const Ref<RemoteEvent> remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
+    host::LocalCommunity& community = play.game.backends.get<host::LocalCommunity>();
+    int count = 0;
+};
+
 // With the relay and with the server's plain stand-in for it.
 TEST(FollowNews, AFollowIsAnnouncedOnceUntilItEnds)
 {
     for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
-        Play play(scenario);
-        auto bob = play.game.join("Bob", 11);
-        const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
-        int announced = 0;
-        remote->clientEvent(play.player).connect([&](const List&) { ++announced; });
-        play.wait(0.2);
-        auto& community = play.game.backends.get<host::LocalCommunity>();
+        Announcements news(scenario);
         const auto claim = [&](bool follows, int times) {
-            community.follows.clear();
+            news.community.follows.clear();
             if (follows)
-                community.follows.insert({11, 10});
+                news.community.follows.insert({11, 10});
             for (int each = 0; each < times; ++each)
-                remote->ServerEvent.fire(bob, {play.player, follows});
-            play.wait(0.3);
+                news.claim(follows);
+            news.play.wait(0.3);
         };
 
         claim(true, 3);
-        EXPECT_EQ(announced, 1);
+        EXPECT_EQ(news.count, 1);
         claim(false, 1);
         claim(true, 2);
-        EXPECT_EQ(announced, 2);
+        EXPECT_EQ(news.count, 2);
 
         // Who comes back may have unfollowed elsewhere meanwhile.
-        play.game.leave(bob);
-        bob = play.game.join("Bob", 11);
-        play.wait(0.2);
+        news.play.game.leave(news.bob);
+        news.bob = news.play.game.join("Bob", 11);
+        news.play.wait(0.2);
         claim(true, 1);
-        EXPECT_EQ(announced, 3);
+        EXPECT_EQ(news.count, 3);
     }
 }
 
@@ -157,27 +168,23 @@ TEST(FollowNews, OfAFollowerWhoLeftWhileTheWebAnsweredIsForgotten)
 {
     for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
         SCOPED_TRACE(scenario.flags.back());
-        Play play(scenario);
-        auto bob = play.game.join("Bob", 11);
-        const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
-        int announced = 0;
-        remote->clientEvent(play.player).connect([&](const List&) { ++announced; });
-        play.wait(0.2);
-        play.game.backends.get<host::LocalCommunity>().follows = {{11, 10}};
+        Announcements news(scenario);
+        news.community.follows = {{11, 10}};
+        Play& play = news.play;
 
         play.web.latency = 1;
-        remote->ServerEvent.fire(bob, {play.player, true});
+        news.claim(true);
         play.wait(0.2);
-        play.game.leave(bob);
+        play.game.leave(news.bob);
         play.wait(2);
-        const int beforeComingBack = announced;
+        const int beforeComingBack = news.count;
 
         play.web.latency = 0.05;
-        bob = play.game.join("Bob", 11);
+        news.bob = play.game.join("Bob", 11);
         play.wait(0.3);
-        remote->ServerEvent.fire(bob, {play.player, true});
+        news.claim(true);
         play.wait(0.3);
-        EXPECT_EQ(announced, beforeComingBack + 1);
+        EXPECT_EQ(news.count, beforeComingBack + 1);
     }
 }
 
