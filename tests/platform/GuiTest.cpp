@@ -94,6 +94,43 @@ TEST_F(GuiTest, ZOrderIsGlobalAndOnlyClippingHidesWhatLiesOutsideItsParent)
     EXPECT_THAT(play.drawnTexts(), ElementsAre("later"));
 }
 
+// A clipping list of many rows, 20 pixels apart, of which the first five are in view.
+TEST_F(GuiTest, AListOfManyRowsDrawsWhatComesIntoViewAndNothingElse)
+{
+    constexpr int ROWS = 60;
+    const auto list = label("", {prop::Size = {0, 100, 0, 100}, prop::Clips = true});
+    std::vector<Ref<TextLabel>> rows;
+    for (int index = 0; index < ROWS; ++index) {
+        rows.push_back(label("row" + std::to_string(index), {prop::Position = {0, 0, 0, 20.0 * index},
+                                                             prop::Size = {1, 0, 0, 20}, prop::Parent = list}));
+    }
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row1", "row2", "row3", "row4"));
+
+    rows[50]->Position = {0, 0, 0, 45};
+    rows[1]->Visible = false;
+    rows[2]->Position = {0, 0, 0, 300};
+    rows[40]->Position = {0, 0, 0, -200};
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row3", "row4", "row50"));
+
+    // A row outside that holds a label inside, and a row whose size reaches in.
+    label("inner", {prop::Position = {0, 0, 0, -540}, prop::Size = {1, 0, 0, 20}, prop::Parent = rows[30]});
+    rows[40]->Size = {1, 0, 0, 440};
+    rows[1]->Visible = true;
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row1", "row3", "row4", "inner", "row40", "row50"));
+
+    // Rows placed by the list's height move when it does.
+    rows[40]->Size = {1, 0, 0, 20};
+    rows[59]->Position = {0, 0, 1, -20};
+    rows[4]->Text = "four";
+    list->Size = {0, 100, 0, 500};
+    rows[3]->Parent = nullptr;
+    rows.back()->Parent = list;
+    EXPECT_THAT(play.drawnTexts(),
+                ElementsAre("row0", "row1", "row2", "four", "row5", "row6", "row7", "row8", "row9", "row10", "row11",
+                            "row12", "row13", "row14", "row15", "row16", "row17", "row18", "row19", "row20", "row21",
+                            "row22", "row23", "row24", "inner", "row50", "row59"));
+}
+
 TEST_F(GuiTest, AChildTurnsWithItsParent)
 {
     const auto parent = label("", {prop::Position = {0, 100, 0, 100}, prop::Size = {0, 100, 0, 100}});

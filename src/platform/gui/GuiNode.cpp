@@ -1,5 +1,6 @@
 #include "platform/gui/GuiNode.h"
 
+#include "platform/gui/GuiObject.h"
 #include "platform/gui/Stage.h"
 #include "platform/runtime/Peer.h"
 #include "platform/runtime/Scope.h"
@@ -10,6 +11,9 @@ namespace quelmar {
 namespace {
 
 constexpr double LARGEST_LENGTH = 1e9;
+
+// From this many children on, a node keeps their places in a list of its own.
+constexpr std::size_t MANY_CHILDREN = 32;
 
 // Not a number counts as 0.
 double boundedLength(double length)
@@ -70,7 +74,7 @@ void GuiNode::invalidateSize()
     if (!sizeIsValid)
         return;
     sizeIsValid = false;
-    extentIsValid = false;
+    forgetExtent();
     for (GuiNode* child : laidOut)
         child->invalidateSize();
 }
@@ -78,7 +82,54 @@ void GuiNode::invalidateSize()
 void GuiNode::invalidateExtent()
 {
     for (GuiNode* node = this; node && node->extentIsValid; node = node->above)
-        node->extentIsValid = false;
+        node->forgetExtent();
+}
+
+void GuiNode::forgetExtent() const
+{
+    extentIsValid = false;
+    invalidatePlace();
+}
+
+void GuiNode::invalidatePlace() const
+{
+    if (!above || !above->places)
+        return;
+    ChildPlace& entry = above->places->entries[slot];
+    if (!std::exchange(entry.isStale, true))
+        ++above->places->staleCount;
+}
+
+const std::vector<GuiNode::ChildPlace>* GuiNode::childPlaces() const
+{
+    if (!places) {
+        if (laidOut.size() < MANY_CHILDREN)
+            return nullptr;
+        places = std::make_unique<ChildPlaces>();
+        places->entries.resize(laidOut.size());
+        places->staleCount = laidOut.size();
+        for (std::size_t index = 0; index < laidOut.size(); ++index)
+            laidOut[index]->slot = static_cast<std::uint32_t>(index);
+    }
+    for (std::size_t index = 0; places->staleCount > 0 && index < laidOut.size(); ++index) {
+        if (places->entries[index].isStale)
+            refreshPlace(index);
+    }
+    return &places->entries;
+}
+
+void GuiNode::refreshPlace(std::size_t index) const
+{
+    const GuiObject* child = laidOut[index]->asGuiObject();
+    ChildPlace& entry = places->entries[index];
+    entry = {};
+    if (child && child->Visible) {
+        entry.object = laidOut[index]->object;
+        entry.position = child->Position;
+        entry.extent = child->extent();
+    }
+    entry.isStale = false;
+    --places->staleCount;
 }
 
 void GuiNode::invalidateParentExtent()
@@ -150,12 +201,18 @@ void GuiNode::onReparented()
     requestRedraw();
     if (above) {
         std::erase(above->laidOut, this);
+        above->places.reset();
         above->addWatched(-watchedInSubtree);
         above->invalidateExtent();
     }
     above = dynamic_cast<GuiNode*>(Parent.operator->());
     if (above) {
         above->laidOut.push_back(this);
+        if (above->places) {
+            slot = static_cast<std::uint32_t>(above->places->entries.size());
+            above->places->entries.emplace_back();
+            ++above->places->staleCount;
+        }
         above->addWatched(watchedInSubtree);
         above->invalidateExtent();
         joinStage(above->link);

@@ -4,6 +4,9 @@
 #include "platform/gui/Geometry.h"
 #include "platform/tree/Create.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace quelmar {
 
 class GuiObject;
@@ -25,6 +28,19 @@ public:
 
     // Null for a root.
     GuiObject* asGuiObject() const { return object; }
+
+    // What drawing and the extent need of one child, copied out so that a pass over many children touches
+    // only this list.
+    struct ChildPlace {
+        GuiObject* object = nullptr; // null while the child is hidden, and for a child that is no GUI object
+        Dim2 position;
+        Rect extent; // the child's own, relative to its corner
+        bool isStale = true;
+    };
+
+    // Side by side with `guiChildren()`, up to date, for a node with many children; null for one with few, whose
+    // children are cheaper to read directly. Hold no reference across a write.
+    const std::vector<ChildPlace>* childPlaces() const;
 
     // Where the children are laid out, relative to this node's corner.
     virtual Rect contentArea() const { return {{}, size()}; }
@@ -64,6 +80,11 @@ protected:
     mutable bool extentIsValid = false;
     mutable Rect cachedExtent;
 
+    // Marks this node's entry in its parent's `childPlaces()` as out of date. Called whenever its position,
+    // visibility or extent may have changed; a node whose extent is not valid has a stale entry.
+    void invalidatePlace() const;
+    void forgetExtent() const;
+
 private:
     static Vec2 positionOf(const Object& node);
     static Vec2 sizeOf(const Object& node);
@@ -71,9 +92,21 @@ private:
     void addWatched(int count);
     void collectWatched(std::vector<Ref<GuiNode>>& found);
 
+    // The child places of a node with many children, worked out on demand. Entry `i` belongs to `laidOut[i]`,
+    // and each child's `slot` is its index while the list exists: children are only ever added at the end, and
+    // removing one drops the list.
+    struct ChildPlaces {
+        std::vector<ChildPlace> entries;
+        std::size_t staleCount = 0;
+    };
+
+    void refreshPlace(std::size_t index) const;
+
     mutable bool sizeIsValid = false; // when false, also false for every descendant
     bool isWatched = false;
     int watchedInSubtree = 0;
+    mutable std::uint32_t slot = 0;
+    mutable std::unique_ptr<ChildPlaces> places;
     mutable Vec2 cachedSize;
     GuiNode* above = nullptr;
     Ref<StageLink> link;

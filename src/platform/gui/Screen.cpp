@@ -180,13 +180,22 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
     if (parent.guiChildren().empty())
         return;
     const Rect area = parent.contentArea().moved(corner);
+    const auto placeInView = [&](GuiObject& child, const Dim2& position, const Rect& extent) {
+        const Vec2 childCorner = area.Min + position.resolve(area.size());
+        if (around.rotation != 0 || extent.moved(childCorner).touches(around.clip))
+            place(child, childCorner, around);
+    };
+    if (const auto* places = parent.childPlaces()) {
+        for (const GuiNode::ChildPlace& child : *places) {
+            if (child.object)
+                placeInView(*child.object, child.position, child.extent);
+        }
+        return;
+    }
     for (GuiNode* node : parent.guiChildren()) {
         GuiObject* child = node->asGuiObject();
-        if (!child || !child->Visible)
-            continue;
-        const Vec2 childCorner = area.Min + child->Position->resolve(area.size());
-        if (around.rotation != 0 || child->extent().moved(childCorner).touches(around.clip))
-            place(*child, childCorner, around);
+        if (child && child->Visible)
+            placeInView(*child, child->Position, child->extent());
     }
 }
 
