@@ -5,6 +5,7 @@
 #include "platform/runtime/Peer.h"
 #include "platform/runtime/Scope.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quelmar {
@@ -75,6 +76,9 @@ void GuiNode::invalidateSize()
         return;
     sizeIsValid = false;
     forgetExtent();
+    if (link)
+        changedIn = link->round; // under a node that is stamped already
+
     for (GuiNode* child : laidOut)
         child->invalidateSize();
 }
@@ -93,11 +97,23 @@ void GuiNode::forgetExtent() const
 
 void GuiNode::invalidatePlace() const
 {
-    if (!above || !above->places)
-        return;
-    ChildPlace& entry = above->places->entries[slot];
-    if (!std::exchange(entry.isStale, true))
-        ++above->places->staleCount;
+    if (above && above->places && slot < above->places->entries.size())
+        above->places->markStale(slot);
+}
+
+void GuiNode::ChildPlaces::markStale(std::size_t index)
+{
+    if (!std::exchange(entries[index].isStale, true))
+        ++staleCount;
+}
+
+void GuiNode::ChildPlaces::forget(std::size_t index)
+{
+    if (entries[index].isStale)
+        --staleCount;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    for (; index < entries.size(); ++index)
+        markStale(index);
 }
 
 const std::vector<GuiNode::ChildPlace>* GuiNode::childPlaces() const
@@ -121,6 +137,7 @@ const std::vector<GuiNode::ChildPlace>* GuiNode::childPlaces() const
 void GuiNode::refreshPlace(std::size_t index) const
 {
     const GuiObject* child = laidOut[index]->asGuiObject();
+    laidOut[index]->slot = static_cast<std::uint32_t>(index);
     ChildPlace& entry = places->entries[index];
     entry = {};
     if (child && child->Visible) {
@@ -160,8 +177,20 @@ void GuiNode::collectWatched(std::vector<Ref<GuiNode>>& found)
 
 void GuiNode::requestRedraw() const
 {
-    if (link)
-        link->needsRedraw = true;
+    if (!link)
+        return;
+    link->needsRedraw = true;
+    stampChanged();
+}
+
+// Stops at an ancestor stamped in this round already: its own ancestors were stamped with it. A node that moves
+// is stamped from its new parent up, so this holds across moves too.
+void GuiNode::stampChanged() const
+{
+    const std::uint64_t round = link->round;
+    changedIn = round;
+    for (const GuiNode* node = above; node && node->changedIn != round; node = node->above)
+        node->changedIn = round;
 }
 
 void GuiNode::countLayout() const
@@ -180,6 +209,7 @@ void GuiNode::joinStage(const Ref<StageLink>& newLink)
     if (!newLink || newLink == link)
         return;
     link = newLink;
+    placedIn = 0; // what another screen remembers of it means nothing here
     onStageJoined();
     for (GuiNode* child : laidOut)
         child->joinStage(newLink);
@@ -200,8 +230,11 @@ void GuiNode::onReparented()
 {
     requestRedraw();
     if (above) {
-        std::erase(above->laidOut, this);
-        above->places.reset();
+        if (const auto at = std::ranges::find(above->laidOut, this); at != above->laidOut.end()) {
+            if (above->places)
+                above->places->forget(static_cast<std::size_t>(at - above->laidOut.begin()));
+            above->laidOut.erase(at);
+        }
         above->addWatched(-watchedInSubtree);
         above->invalidateExtent();
     }

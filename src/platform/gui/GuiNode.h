@@ -14,6 +14,8 @@ struct Stage;
 struct StageLink;
 
 class GuiNode : public Object {
+    friend class Screen;
+
 public:
     ~GuiNode() override;
 
@@ -63,6 +65,7 @@ protected:
     void invalidateExtent();
     void invalidateParentExtent();
     void pollSubtree();
+    // Stamps this node and its ancestors as changed, so that the screen draws them afresh.
     void requestRedraw() const;
     void countLayout() const;
 
@@ -92,21 +95,32 @@ private:
     void addWatched(int count);
     void collectWatched(std::vector<Ref<GuiNode>>& found);
 
-    // The child places of a node with many children, worked out on demand. Entry `i` belongs to `laidOut[i]`,
-    // and each child's `slot` is its index while the list exists: children are only ever added at the end, and
-    // removing one drops the list.
+    // The child places of a node with many children, worked out on demand. Entry `i` belongs to `laidOut[i]`.
+    // A child's `slot` is its index, or else its entry and all after it are stale: removing a child makes the
+    // entries after it stale, and refreshing an entry sets the slot right. So a child that marks the entry at its
+    // slot marks its own or one that is stale already.
     struct ChildPlaces {
         std::vector<ChildPlace> entries;
         std::size_t staleCount = 0;
+
+        void markStale(std::size_t index);
+        void forget(std::size_t index);
     };
 
     void refreshPlace(std::size_t index) const;
+    void stampChanged() const;
 
     mutable bool sizeIsValid = false; // when false, also false for every descendant
     bool isWatched = false;
     int watchedInSubtree = 0;
     mutable std::uint32_t slot = 0;
     mutable std::unique_ptr<ChildPlaces> places;
+
+    // The stage round in which this node or a descendant last changed (see `StageLink::round`), and where the
+    // screen last placed it: in which refresh, at which index of its list. Kept by the screen.
+    mutable std::uint64_t changedIn = 0;
+    std::uint64_t placedIn = 0;
+    std::uint32_t placedAt = 0;
     mutable Vec2 cachedSize;
     GuiNode* above = nullptr;
     Ref<StageLink> link;
