@@ -141,7 +141,7 @@ void GuiNode::refreshPlace(std::size_t index) const
     ChildPlace& entry = places->entries[index];
     entry = {};
     if (child && child->Visible) {
-        entry.object = laidOut[index]->object;
+        entry.object = laidOut[index]->asGuiObject();
         entry.position = child->Position;
         entry.extent = child->extent();
     }
@@ -209,7 +209,7 @@ void GuiNode::joinStage(const Ref<StageLink>& newLink)
     if (!newLink || newLink == link)
         return;
     link = newLink;
-    placedIn = 0; // what another screen remembers of it means nothing here
+    changedIn = link->round; // whatever another screen drew of it means nothing here
     onStageJoined();
     for (GuiNode* child : laidOut)
         child->joinStage(newLink);

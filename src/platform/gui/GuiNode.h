@@ -16,12 +16,15 @@ struct StageLink;
 class GuiNode : public Object {
     friend class Screen;
 
+    static Vec2 positionOf(const Object& node);
+    static Vec2 sizeOf(const Object& node);
+
 public:
     ~GuiNode() override;
 
     // Right straight after any write. The origin is the screen's corner after the inset.
-    Computed<Vec2> AbsolutePosition{this, "AbsolutePosition", &positionOf};
-    Computed<Vec2> AbsoluteSize{this, "AbsoluteSize", &sizeOf};
+    Computed<Vec2, &positionOf> AbsolutePosition{this, "AbsolutePosition"};
+    Computed<Vec2, &sizeOf> AbsoluteSize{this, "AbsoluteSize"};
 
     Rect bounds() const { return Rect::at(position(), size()); }
 
@@ -29,7 +32,7 @@ public:
     const std::vector<GuiNode*>& guiChildren() const { return laidOut; }
 
     // Null for a root.
-    GuiObject* asGuiObject() const { return object; }
+    GuiObject* asGuiObject() const;
 
     // What drawing and the extent need of one child, copied out so that a pass over many children touches
     // only this list.
@@ -79,7 +82,7 @@ protected:
     void onWatched() override;
 
     // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost.
-    GuiObject* object = nullptr;
+    bool isGuiObject = false;
     mutable bool extentIsValid = false;
     mutable Rect cachedExtent;
 
@@ -89,9 +92,6 @@ protected:
     void forgetExtent() const;
 
 private:
-    static Vec2 positionOf(const Object& node);
-    static Vec2 sizeOf(const Object& node);
-
     void addWatched(int count);
     void collectWatched(std::vector<Ref<GuiNode>>& found);
 
@@ -114,13 +114,11 @@ private:
     bool isWatched = false;
     int watchedInSubtree = 0;
     mutable std::uint32_t slot = 0;
-    mutable std::unique_ptr<ChildPlaces> places;
-
-    // The stage round in which this node or a descendant last changed (see `StageLink::round`), and where the
-    // screen last placed it: in which refresh, at which index of its list. Kept by the screen.
-    mutable std::uint64_t changedIn = 0;
-    std::uint64_t placedIn = 0;
+    // Where the screen placed it last, in its list; the screen checks that the entry there is this node's.
     std::uint32_t placedAt = 0;
+    mutable std::unique_ptr<ChildPlaces> places;
+    // The stage round in which this node or a descendant last changed (see `StageLink::round`).
+    mutable std::uint64_t changedIn = 0;
     mutable Vec2 cachedSize;
     GuiNode* above = nullptr;
     Ref<StageLink> link;

@@ -215,7 +215,6 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
         return;
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
-    object.placedIn = present.round;
     object.placedAt = index;
 
     Surroundings around = outer;
@@ -247,7 +246,7 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
 // Copies the object's subtree from the refresh before when neither it nor its surroundings have changed since.
 bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
 {
-    if (object.placedIn != previous.round || object.placedIn == 0 || object.changedIn > previous.round)
+    if (object.changedIn > previous.round)
         return false;
     const std::uint32_t from = object.placedAt;
     if (from >= previous.placed.size())
@@ -260,7 +259,6 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
 
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
-    object.placedIn = present.round;
     object.placedAt = index;
     placed.insert(placed.end(), previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
     const std::uint32_t shift = index - from;
