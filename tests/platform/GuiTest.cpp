@@ -94,6 +94,94 @@ TEST_F(GuiTest, ZOrderIsGlobalAndOnlyClippingHidesWhatLiesOutsideItsParent)
     EXPECT_THAT(play.drawnTexts(), ElementsAre("later"));
 }
 
+// A clipping list of many rows, 20 pixels apart, of which the first five are in view.
+TEST_F(GuiTest, AListOfManyRowsDrawsWhatComesIntoViewAndNothingElse)
+{
+    constexpr int ROWS = 60;
+    const auto list = label("", {prop::Size = {0, 100, 0, 100}, prop::Clips = true});
+    std::vector<Ref<TextLabel>> rows;
+    for (int index = 0; index < ROWS; ++index) {
+        rows.push_back(label("row" + std::to_string(index), {prop::Position = {0, 0, 0, 20.0 * index},
+                                                             prop::Size = {1, 0, 0, 20}, prop::Parent = list}));
+    }
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row1", "row2", "row3", "row4"));
+
+    rows[50]->Position = {0, 0, 0, 45};
+    rows[1]->Visible = false;
+    rows[2]->Position = {0, 0, 0, 300};
+    rows[40]->Position = {0, 0, 0, -200};
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row3", "row4", "row50"));
+
+    // A row outside that holds a label inside, and a row whose size reaches in.
+    label("inner", {prop::Position = {0, 0, 0, -540}, prop::Size = {1, 0, 0, 20}, prop::Parent = rows[30]});
+    rows[40]->Size = {1, 0, 0, 440};
+    rows[1]->Visible = true;
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row1", "row3", "row4", "inner", "row40", "row50"));
+
+    // Rows placed by the list's height move when it does.
+    rows[40]->Size = {1, 0, 0, 20};
+    rows[59]->Position = {0, 0, 1, -20};
+    rows[4]->Text = "four";
+    list->Size = {0, 100, 0, 500};
+    rows[3]->Parent = nullptr;
+    rows.back()->Parent = list;
+    EXPECT_THAT(play.drawnTexts(),
+                ElementsAre("row0", "row1", "row2", "four", "row5", "row6", "row7", "row8", "row9", "row10", "row11",
+                            "row12", "row13", "row14", "row15", "row16", "row17", "row18", "row19", "row20", "row21",
+                            "row22", "row23", "row24", "inner", "row50", "row59"));
+}
+
+// What is drawn again is drawn where it now is, whether the change was its own, an ancestor's or its new parent's.
+TEST_F(GuiTest, ARedrawnScreenShowsEveryChangeInsideWhatItKeeps)
+{
+    const auto textRects = [&] {
+        std::vector<std::pair<std::string, Rect>> found;
+        for (const DrawItem& item : screen.drawList().items) {
+            if (const auto* run = std::get_if<TextRun>(&item.shape))
+                found.emplace_back(run->text, item.rect);
+        }
+        return found;
+    };
+    const auto outer = label("", {prop::Size = {0, 200, 0, 100}});
+    const auto middle = label("", {prop::Size = {0.5, 0, 1, 0}, prop::Parent = outer});
+    const auto inner = label("inner", {prop::Size = {1, 0, 1, 0}, prop::Parent = middle});
+    const auto other = label("other", {prop::Position = {0, 300, 0, 0}, prop::Size = {0, 40, 0, 20}});
+    const auto below = label("", {prop::Position = {0, 0, 0, 150}, prop::Size = {0, 40, 0, 20}});
+    ASSERT_THAT(textRects(), ElementsAre(std::pair{"inner", Rect{{40, 45}, {60, 55}}},
+                                         std::pair{"other", Rect{{310, 5}, {330, 15}}}));
+
+    outer->Size = {0, 400, 0, 200};
+    EXPECT_THAT(textRects(), ElementsAre(std::pair{"inner", Rect{{90, 95}, {110, 105}}},
+                                         std::pair{"other", Rect{{310, 5}, {330, 15}}}));
+    other->Parent = below;
+    EXPECT_THAT(textRects(), ElementsAre(std::pair{"inner", Rect{{90, 95}, {110, 105}}},
+                                         std::pair{"other", Rect{{310, 155}, {330, 165}}}));
+    middle->Visible = false;
+    other->Text = "moved";
+    EXPECT_THAT(textRects(), ElementsAre(std::pair{"moved", Rect{{310, 155}, {330, 165}}}));
+}
+
+TEST_F(GuiTest, TheHighlightLeavesTheObjectThatLostIt)
+{
+    const auto highlights = [&] {
+        std::vector<Vec2> corners;
+        for (const DrawItem& item : screen.drawList().items) {
+            const auto* picture = std::get_if<Picture>(&item.shape);
+            if (picture && picture->address.ends_with("Selection.png"))
+                corners.push_back(item.rect.Min);
+        }
+        return corners;
+    };
+    const auto first = label("", {prop::Size = {0, 40, 0, 20}});
+    const auto second = label("", {prop::Position = {0, 100, 0, 0}, prop::Size = {0, 40, 0, 20}});
+    screen.highlight(first);
+    EXPECT_THAT(highlights(), ElementsAre(Vec2{-3, -3}));
+    screen.highlight(second);
+    EXPECT_THAT(highlights(), ElementsAre(Vec2{97, -3}));
+    screen.highlight(nullptr);
+    EXPECT_TRUE(highlights().empty());
+}
+
 TEST_F(GuiTest, AChildTurnsWithItsParent)
 {
     const auto parent = label("", {prop::Position = {0, 100, 0, 100}, prop::Size = {0, 100, 0, 100}});

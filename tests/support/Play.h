@@ -20,8 +20,8 @@ void PrintTo(const Property<T>& property, std::ostream* out)
     *out << testing::PrintToString(property.get());
 }
 
-template <class T>
-void PrintTo(const Computed<T>& property, std::ostream* out)
+template <class T, auto getter>
+void PrintTo(const Computed<T, getter>& property, std::ostream* out)
 {
     *out << testing::PrintToString(property.get());
 }

@@ -1,15 +1,20 @@
 #include "platform/gui/GuiNode.h"
 
+#include "platform/gui/GuiObject.h"
 #include "platform/gui/Stage.h"
 #include "platform/runtime/Peer.h"
 #include "platform/runtime/Scope.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quelmar {
 namespace {
 
 constexpr double LARGEST_LENGTH = 1e9;
+
+// From this many children on, a node keeps their places in a list of its own.
+constexpr std::size_t MANY_CHILDREN = 32;
 
 // Not a number counts as 0.
 double boundedLength(double length)
@@ -70,7 +75,10 @@ void GuiNode::invalidateSize()
     if (!sizeIsValid)
         return;
     sizeIsValid = false;
-    extentIsValid = false;
+    forgetExtent();
+    if (link)
+        changedIn = link->round; // under a node that is stamped already
+
     for (GuiNode* child : laidOut)
         child->invalidateSize();
 }
@@ -78,7 +86,67 @@ void GuiNode::invalidateSize()
 void GuiNode::invalidateExtent()
 {
     for (GuiNode* node = this; node && node->extentIsValid; node = node->above)
-        node->extentIsValid = false;
+        node->forgetExtent();
+}
+
+void GuiNode::forgetExtent() const
+{
+    extentIsValid = false;
+    invalidatePlace();
+}
+
+void GuiNode::invalidatePlace() const
+{
+    if (above && above->places && slot < above->places->entries.size())
+        above->places->markStale(slot);
+}
+
+void GuiNode::ChildPlaces::markStale(std::size_t index)
+{
+    if (!std::exchange(entries[index].isStale, true))
+        ++staleCount;
+}
+
+void GuiNode::ChildPlaces::forget(std::size_t index)
+{
+    if (entries[index].isStale)
+        --staleCount;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    for (; index < entries.size(); ++index)
+        markStale(index);
+}
+
+const std::vector<GuiNode::ChildPlace>* GuiNode::childPlaces() const
+{
+    if (!places) {
+        if (laidOut.size() < MANY_CHILDREN)
+            return nullptr;
+        places = std::make_unique<ChildPlaces>();
+        places->entries.resize(laidOut.size());
+        places->staleCount = laidOut.size();
+        for (std::size_t index = 0; index < laidOut.size(); ++index)
+            laidOut[index]->slot = static_cast<std::uint32_t>(index);
+    }
+    for (std::size_t index = 0; places->staleCount > 0 && index < laidOut.size(); ++index) {
+        if (places->entries[index].isStale)
+            refreshPlace(index);
+    }
+    return &places->entries;
+}
+
+void GuiNode::refreshPlace(std::size_t index) const
+{
+    const GuiObject* child = laidOut[index]->asGuiObject();
+    laidOut[index]->slot = static_cast<std::uint32_t>(index);
+    ChildPlace& entry = places->entries[index];
+    entry = {};
+    if (child && child->Visible) {
+        entry.object = laidOut[index]->asGuiObject();
+        entry.position = child->Position;
+        entry.extent = child->extent();
+    }
+    entry.isStale = false;
+    --places->staleCount;
 }
 
 void GuiNode::invalidateParentExtent()
@@ -109,8 +177,20 @@ void GuiNode::collectWatched(std::vector<Ref<GuiNode>>& found)
 
 void GuiNode::requestRedraw() const
 {
-    if (link)
-        link->needsRedraw = true;
+    if (!link)
+        return;
+    link->needsRedraw = true;
+    stampChanged();
+}
+
+// Stops at an ancestor stamped in this round already: its own ancestors were stamped with it. A node that moves
+// is stamped from its new parent up, so this holds across moves too.
+void GuiNode::stampChanged() const
+{
+    const std::uint64_t round = link->round;
+    changedIn = round;
+    for (const GuiNode* node = above; node && node->changedIn != round; node = node->above)
+        node->changedIn = round;
 }
 
 void GuiNode::countLayout() const
@@ -129,6 +209,7 @@ void GuiNode::joinStage(const Ref<StageLink>& newLink)
     if (!newLink || newLink == link)
         return;
     link = newLink;
+    changedIn = link->round; // whatever another screen drew of it means nothing here
     onStageJoined();
     for (GuiNode* child : laidOut)
         child->joinStage(newLink);
@@ -149,13 +230,22 @@ void GuiNode::onReparented()
 {
     requestRedraw();
     if (above) {
-        std::erase(above->laidOut, this);
+        if (const auto at = std::ranges::find(above->laidOut, this); at != above->laidOut.end()) {
+            if (above->places)
+                above->places->forget(static_cast<std::size_t>(at - above->laidOut.begin()));
+            above->laidOut.erase(at);
+        }
         above->addWatched(-watchedInSubtree);
         above->invalidateExtent();
     }
     above = dynamic_cast<GuiNode*>(Parent.operator->());
     if (above) {
         above->laidOut.push_back(this);
+        if (above->places) {
+            slot = static_cast<std::uint32_t>(above->places->entries.size());
+            above->places->entries.emplace_back();
+            ++above->places->staleCount;
+        }
         above->addWatched(watchedInSubtree);
         above->invalidateExtent();
         joinStage(above->link);

@@ -4,6 +4,9 @@
 #include "platform/gui/Geometry.h"
 #include "platform/tree/Create.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace quelmar {
 
 class GuiObject;
@@ -11,12 +14,17 @@ struct Stage;
 struct StageLink;
 
 class GuiNode : public Object {
+    friend class Screen;
+
+    static Vec2 positionOf(const Object& node);
+    static Vec2 sizeOf(const Object& node);
+
 public:
     ~GuiNode() override;
 
     // Right straight after any write. The origin is the screen's corner after the inset.
-    Computed<Vec2> AbsolutePosition{this, "AbsolutePosition", &positionOf};
-    Computed<Vec2> AbsoluteSize{this, "AbsoluteSize", &sizeOf};
+    Computed<Vec2, &positionOf> AbsolutePosition{this, "AbsolutePosition"};
+    Computed<Vec2, &sizeOf> AbsoluteSize{this, "AbsoluteSize"};
 
     Rect bounds() const { return Rect::at(position(), size()); }
 
@@ -24,7 +32,20 @@ public:
     const std::vector<GuiNode*>& guiChildren() const { return laidOut; }
 
     // Null for a root.
-    GuiObject* asGuiObject() const { return object; }
+    GuiObject* asGuiObject() const;
+
+    // What drawing and the extent need of one child, copied out so that a pass over many children touches
+    // only this list.
+    struct ChildPlace {
+        GuiObject* object = nullptr; // null while the child is hidden, and for a child that is no GUI object
+        Dim2 position;
+        Rect extent; // the child's own, relative to its corner
+        bool isStale = true;
+    };
+
+    // Side by side with `guiChildren()`, up to date, for a node with many children; null for one with few, whose
+    // children are cheaper to read directly. Hold no reference across a write.
+    const std::vector<ChildPlace>* childPlaces() const;
 
     // Where the children are laid out, relative to this node's corner.
     virtual Rect contentArea() const { return {{}, size()}; }
@@ -47,6 +68,7 @@ protected:
     void invalidateExtent();
     void invalidateParentExtent();
     void pollSubtree();
+    // Stamps this node and its ancestors as changed, so that the screen draws them afresh.
     void requestRedraw() const;
     void countLayout() const;
 
@@ -60,20 +82,43 @@ protected:
     void onWatched() override;
 
     // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost.
-    GuiObject* object = nullptr;
+    bool isGuiObject = false;
     mutable bool extentIsValid = false;
     mutable Rect cachedExtent;
 
-private:
-    static Vec2 positionOf(const Object& node);
-    static Vec2 sizeOf(const Object& node);
+    // Marks this node's entry in its parent's `childPlaces()` as out of date. Called whenever its position,
+    // visibility or extent may have changed; a node whose extent is not valid has a stale entry.
+    void invalidatePlace() const;
+    void forgetExtent() const;
 
+private:
     void addWatched(int count);
     void collectWatched(std::vector<Ref<GuiNode>>& found);
+
+    // The child places of a node with many children, worked out on demand. Entry `i` belongs to `laidOut[i]`.
+    // A child's `slot` is its index, or else its entry and all after it are stale: removing a child makes the
+    // entries after it stale, and refreshing an entry sets the slot right. So a child that marks the entry at its
+    // slot marks its own or one that is stale already.
+    struct ChildPlaces {
+        std::vector<ChildPlace> entries;
+        std::size_t staleCount = 0;
+
+        void markStale(std::size_t index);
+        void forget(std::size_t index);
+    };
+
+    void refreshPlace(std::size_t index) const;
+    void stampChanged() const;
 
     mutable bool sizeIsValid = false; // when false, also false for every descendant
     bool isWatched = false;
     int watchedInSubtree = 0;
+    mutable std::uint32_t slot = 0;
+    // Where the screen placed it last, in its list; the screen checks that the entry there is this node's.
+    std::uint32_t placedAt = 0;
+    mutable std::unique_ptr<ChildPlaces> places;
+    // The stage round in which this node or a descendant last changed (see `StageLink::round`).
+    mutable std::uint64_t changedIn = 0;
     mutable Vec2 cachedSize;
     GuiNode* above = nullptr;
     Ref<StageLink> link;

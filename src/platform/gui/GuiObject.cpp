@@ -80,7 +80,15 @@ Rect GuiObject::contentArea() const
 const Rect& GuiObject::workOutExtent() const
 {
     cachedExtent = ownExtent();
-    if (!Clips) {
+    if (Clips) {
+        // Its children add nothing.
+    } else if (const auto* places = childPlaces()) {
+        const Rect area = contentArea();
+        for (const ChildPlace& child : *places) {
+            if (child.object)
+                cachedExtent = cachedExtent.united(child.extent.moved(area.Min + child.position.resolve(area.size())));
+        }
+    } else {
         for (GuiNode* node : guiChildren()) {
             const GuiObject* child = node->asGuiObject();
             if (child && child->Visible)
@@ -124,6 +132,7 @@ void GuiObject::onPropertyWritten(const PropertyBase& written)
 {
     requestRedraw();
     if (&written == &Position || &written == &Visible) {
+        invalidatePlace();
         invalidateParentExtent();
     } else if (&written == &Size || &written == &Skin) {
         invalidateSize();

@@ -77,7 +77,7 @@ public:
     virtual bool freesPointer() const { return false; }
 
 protected:
-    GuiObject() { object = this; }
+    GuiObject() { isGuiObject = true; }
 
     Vec2 measure() const override;
     Vec2 offsetInParent() const override;
@@ -91,8 +91,13 @@ private:
     const Rect& workOutExtent() const;
     bool tween(Property<Dim2>& channel, const Dim2& target, const Motion& motion, Job onDone);
     void releaseHiddenFocus();
-
 };
+
+// A GUI object is its GUI node's only derived class, so the node lies at its start.
+inline GuiObject* GuiNode::asGuiObject() const
+{
+    return isGuiObject ? static_cast<GuiObject*>(const_cast<GuiNode*>(this)) : nullptr;
+}
 
 class Frame : public Class<Frame, GuiObject> {
 public:

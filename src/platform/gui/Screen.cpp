@@ -90,7 +90,7 @@ void Screen::step()
 const DrawList& Screen::drawList()
 {
     refresh();
-    return list;
+    return present.list;
 }
 
 std::vector<Screen::Hit> Screen::hitsAt(Vec2 point)
@@ -98,7 +98,8 @@ std::vector<Screen::Hit> Screen::hitsAt(Vec2 point)
     refresh();
     const Vec2 pixel = point + origin();
     std::vector<Hit> hits;
-    for (auto each = placed.rbegin(); each != placed.rend(); ++each) {
+    for (auto index = present.order.rbegin(); index != present.order.rend(); ++index) {
+        const Placed* each = &present.placed[*index];
         const Vec2 size = each->rect.size();
         const Vec2 local = (pixel - each->rect.center()).rotated(-each->rotation) + size / 2;
         if (!each->takesPointer || !each->clip.contains(pixel) || !Rect{{}, size}.contains(local))
@@ -125,6 +126,7 @@ void Screen::highlight(const Ref<GuiObject>& object)
 {
     highlighted = object;
     link->needsRedraw = true;
+    repaintsAll = true;
 }
 
 void Screen::refresh()
@@ -133,7 +135,10 @@ void Screen::refresh()
         return;
     link->needsRedraw = false;
 
-    placed.clear();
+    std::swap(previous, present);
+    present.placed.clear();
+    present.order.clear();
+    present.round = link->round++;
     auto billboards = roots<Billboard>();
     std::stable_sort(billboards.begin(), billboards.end(),
                      [](const auto& a, const auto& b) { return a->distance() > b->distance(); });
@@ -142,37 +147,42 @@ void Screen::refresh()
     for (const auto& root : roots<ScreenGui>())
         placeRoot(*root, true);
 
+    DrawList& list = present.list;
     list.items.clear();
     list.freesPointer = false;
-    ++list.revision;
-    for (const Placed& each : placed)
-        paint(each);
+    list.revision = previous.list.revision + 1;
+    for (const std::uint32_t index : present.order)
+        paint(present.placed[index]);
+    repaintsAll = false;
 }
 
 void Screen::placeRoot(GuiRoot& root, bool takesPointer)
 {
     if (!root.isShown())
         return;
-    const auto first = std::ssize(placed);
+    const std::size_t first = present.placed.size();
     placeChildren(root, origin() + root.AbsolutePosition, {.clip = {{}, size()}, .takesPointer = takesPointer});
     sortByZ(first);
 }
 
 // Stable: at equal z, tree order. Sorts small keys rather than the entries, and only when the order is off.
-void Screen::sortByZ(std::ptrdiff_t first)
+void Screen::sortByZ(std::size_t first)
 {
+    const auto& placed = present.placed;
     const auto byZ = [](const Placed& a, const Placed& b) { return a.zIndex < b.zIndex; };
-    if (std::is_sorted(placed.begin() + first, placed.end(), byZ))
+    if (std::is_sorted(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end(), byZ)) {
+        for (std::size_t index = first; index < placed.size(); ++index)
+            present.order.push_back(static_cast<std::uint32_t>(index));
         return;
+    }
     sortKeys.clear();
-    for (auto index = first; index < std::ssize(placed); ++index) {
+    for (std::size_t index = first; index < placed.size(); ++index) {
         const auto biasedZ = static_cast<std::uint64_t>(static_cast<std::int64_t>(placed[index].zIndex) - INT32_MIN);
-        sortKeys.push_back(biasedZ << 32 | static_cast<std::uint64_t>(index - first));
+        sortKeys.push_back(biasedZ << 32 | static_cast<std::uint64_t>(index));
     }
     std::ranges::sort(sortKeys);
-    unsorted.assign(placed.begin() + first, placed.end());
-    for (std::size_t rank = 0; rank < sortKeys.size(); ++rank)
-        placed[first + rank] = unsorted[sortKeys[rank] & UINT32_MAX];
+    for (const std::uint64_t key : sortKeys)
+        present.order.push_back(static_cast<std::uint32_t>(key & UINT32_MAX));
 }
 
 void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around)
@@ -180,18 +190,33 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
     if (parent.guiChildren().empty())
         return;
     const Rect area = parent.contentArea().moved(corner);
+    const auto placeInView = [&](GuiObject& child, const Dim2& position, const Rect& extent) {
+        const Vec2 childCorner = area.Min + position.resolve(area.size());
+        if (around.rotation != 0 || extent.moved(childCorner).touches(around.clip))
+            place(child, childCorner, around);
+    };
+    if (const auto* places = parent.childPlaces()) {
+        for (const GuiNode::ChildPlace& child : *places) {
+            if (child.object)
+                placeInView(*child.object, child.position, child.extent);
+        }
+        return;
+    }
     for (GuiNode* node : parent.guiChildren()) {
         GuiObject* child = node->asGuiObject();
-        if (!child || !child->Visible)
-            continue;
-        const Vec2 childCorner = area.Min + child->Position->resolve(area.size());
-        if (around.rotation != 0 || child->extent().moved(childCorner).touches(around.clip))
-            place(*child, childCorner, around);
+        if (child && child->Visible)
+            placeInView(*child, child->Position, child->extent());
     }
 }
 
 void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
 {
+    if (keep(object, corner, outer))
+        return;
+    auto& placed = present.placed;
+    const auto index = static_cast<std::uint32_t>(placed.size());
+    object.placedAt = index;
+
     Surroundings around = outer;
     Rect rect = Rect::at(corner, object.AbsoluteSize);
     if (std::isfinite(object.Rotation) && (outer.rotation != 0 || object.Rotation != 0)) {
@@ -202,40 +227,80 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     }
 
     Placed entry{&object, rect, outer.clip, around.rotation, object.ZIndex, false, outer.takesPointer};
+    entry.corner = corner;
+    entry.outerRotation = outer.rotation;
+    entry.outerShift = outer.shift;
     placed.push_back(entry);
     if (object.Clips && around.rotation == 0)
         around.clip = around.clip.intersected(rect);
-    if (around.clip.isEmpty())
-        return;
-    placeChildren(object, corner, around);
-    if (typeid(object) == typeid(ScrollingFrame)) {
-        entry.isBars = true;
-        placed.push_back(entry);
+    if (!around.clip.isEmpty()) {
+        placeChildren(object, corner, around);
+        if (typeid(object) == typeid(ScrollingFrame)) {
+            entry.isBars = true;
+            placed.push_back(entry);
+        }
     }
+    placed[index].subtreeEnd = static_cast<std::uint32_t>(placed.size());
 }
 
-void Screen::paint(const Placed& each)
+// Copies the object's subtree from the refresh before when neither it nor its surroundings have changed since.
+bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
 {
-    Canvas canvas(list, each.rect, each.clip, each.rotation);
-    if (each.isBars) {
-        static_cast<const ScrollingFrame&>(*each.object).paintBars(canvas);
-        return;
+    if (object.changedIn > previous.round)
+        return false;
+    const std::uint32_t from = object.placedAt;
+    if (from >= previous.placed.size())
+        return false;
+    const Placed& was = previous.placed[from];
+    if (was.object != &object || was.isBars || !(was.corner == corner) || !(was.clip == outer.clip) ||
+        !(was.outerRotation == outer.rotation) || !(was.outerShift == outer.shift) ||
+        was.takesPointer != outer.takesPointer)
+        return false;
+
+    auto& placed = present.placed;
+    const auto index = static_cast<std::uint32_t>(placed.size());
+    object.placedAt = index;
+    placed.insert(placed.end(), previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
+    const std::uint32_t shift = index - from;
+    for (auto each = placed.begin() + index; each != placed.end(); ++each) {
+        each->isKept = true;
+        each->subtreeEnd += shift;
     }
-    each.object->paint(canvas);
-    list.freesPointer = list.freesPointer || each.object->freesPointer();
-    if (each.object == highlighted.get())
-        paintHighlight(each);
+    return true;
+}
+
+void Screen::paint(Placed& each)
+{
+    auto& items = present.list.items;
+    const auto begin = static_cast<std::uint32_t>(items.size());
+    if (each.isKept && !repaintsAll && each.object != highlighted.get()) {
+        items.insert(items.end(), previous.list.items.begin() + each.itemsBegin,
+                     previous.list.items.begin() + each.itemsEnd);
+    } else {
+        Canvas canvas(present.list, each.rect, each.clip, each.rotation);
+        if (each.isBars) {
+            static_cast<const ScrollingFrame&>(*each.object).paintBars(canvas);
+        } else {
+            each.object->paint(canvas);
+            each.freesPointer = each.object->freesPointer();
+            if (each.object == highlighted.get())
+                paintHighlight(each);
+        }
+    }
+    each.itemsBegin = begin;
+    each.itemsEnd = static_cast<std::uint32_t>(items.size());
+    present.list.freesPointer = present.list.freesPointer || each.freesPointer;
 }
 
 void Screen::paintHighlight(const Placed& each)
 {
     const GuiObject* image = each.object->SelectionImage.get().get();
     if (!image) {
-        Canvas(list, each.rect.grown(HIGHLIGHT_MARGIN), each.clip, each.rotation).add(HIGHLIGHT);
+        Canvas(present.list, each.rect.grown(HIGHLIGHT_MARGIN), each.clip, each.rotation).add(HIGHLIGHT);
     } else if (image->Visible) {
         const Vec2 size = each.rect.size();
         const Rect rect = Rect::at(each.rect.Min + image->Position->resolve(size), image->Size->resolve(size));
-        Canvas canvas(list, rect, each.clip, each.rotation);
+        Canvas canvas(present.list, rect, each.clip, each.rotation);
         image->paint(canvas);
     }
 }

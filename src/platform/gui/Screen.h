@@ -66,16 +66,30 @@ private:
         int zIndex = 0;
         bool isBars = false;
         bool takesPointer = true;
+
+        // Taken over unchanged from the refresh before, with its draw items.
+        bool isKept = false;
+        bool freesPointer = false;
+        // What its place was worked out from, besides the object: the rest of the surroundings are `clip` and
+        // `takesPointer`.
+        Vec2 corner;
+        double outerRotation = 0;
+        Vec2 outerShift;
+        // In tree order, its subtree's entries run up to here; its draw items are these in the draw list.
+        std::uint32_t subtreeEnd = 0;
+        std::uint32_t itemsBegin = 0;
+        std::uint32_t itemsEnd = 0;
     };
 
     struct Surroundings;
 
     void refresh();
     void placeRoot(GuiRoot& root, bool takesPointer);
-    void sortByZ(std::ptrdiff_t first);
+    void sortByZ(std::size_t first);
     void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
-    void paint(const Placed& each);
+    bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
+    void paint(Placed& each);
     void paintHighlight(const Placed& each);
 
     template <class Root>
@@ -85,10 +99,19 @@ private:
     Camera& camera;
     Inset inset;
     Ref<GuiObject> highlighted;
-    std::vector<Placed> placed; // back to front
+    bool repaintsAll = true;
+
+    // What one refresh placed and drew, and the same of the refresh before, from which every subtree that has not
+    // changed since (see `StageLink::round`) is copied rather than worked out again.
+    struct Drawing {
+        std::vector<Placed> placed;       // in tree order, root by root
+        std::vector<std::uint32_t> order; // indices into `placed`, back to front
+        DrawList list;
+        std::uint64_t round = 0;
+    };
+    Drawing present;
+    Drawing previous;
     std::vector<std::uint64_t> sortKeys; // kept between frames, so that sorting allocates nothing
-    std::vector<Placed> unsorted;
-    DrawList list;
 };
 
 } // namespace quelmar

@@ -19,6 +19,9 @@ struct StageLink {
     Stage* stage = nullptr;
     bool needsRedraw = true;
     std::uint64_t layoutCount = 0; // sizes and texts worked out so far
+    // Counts the screen's refreshes from 1. A node that changes is stamped with the present round, and so are
+    // its ancestors, so that a subtree whose stamp is older than the last refresh looks as it did then.
+    std::uint64_t round = 1;
 };
 
 } // namespace quelmar

@@ -15,6 +15,9 @@ inline constexpr std::string_view REFUSED_TEXT = "Label";
 class Gradient;
 
 class TextObject : public virtual GuiObject {
+    static Vec2 boundsOf(const Object& object);
+    static bool fitsOf(const Object& object);
+
 public:
     Property<std::string> Text{this, "Text", std::string(REFUSED_TEXT)};
     Property<quelmar::Font> Font{this, "Font"};
@@ -28,8 +31,8 @@ public:
     Property<Color> OutlineColor{this, "OutlineColor", BLACK};
     Property<double> OutlineTransparency{this, "OutlineTransparency", 1};
 
-    Computed<Vec2> TextBounds{this, "TextBounds", &boundsOf}; // of all lines, also those that do not fit
-    Computed<bool> TextFits{this, "TextFits", &fitsOf};
+    Computed<Vec2, &boundsOf> TextBounds{this, "TextBounds"}; // of all lines, also those that do not fit
+    Computed<bool, &fitsOf> TextFits{this, "TextFits"};
 
     void paint(Canvas& canvas) const override;
 
@@ -49,9 +52,6 @@ protected:
 
 private:
     friend class Gradient;
-
-    static Vec2 boundsOf(const Object& object);
-    static bool fitsOf(const Object& object);
 
     bool shapesText(const PropertyBase& property) const;
     TextLayout layOut(Vec2 room) const;

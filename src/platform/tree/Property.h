@@ -155,13 +155,12 @@ private:
 // Tells an object that one of its computed properties has got a listener.
 void startWatching(Object& owner);
 
-// A read-only property that its owner works out on demand.
-template <class T>
+// A read-only property that its owner works out on demand, with `getter`. The getter is part of the type, so that
+// each such property of every object does not carry it.
+template <class T, T (*getter)(const Object& owner)>
 class Computed final : public PropertyBase {
 public:
-    using Getter = T (*)(const Object& owner);
-
-    Computed(Object* owner, const char* name, Getter getter) : PropertyBase(owner, name), getter(getter) {}
+    Computed(Object* owner, const char* name) : PropertyBase(owner, name) {}
 
     T get() const { return getter(*owner); }
     operator T() const { return get(); }
@@ -205,7 +204,6 @@ private:
         startWatching(*owner);
     }
 
-    Getter getter;
     T announced{};
 };
 
