@@ -47,6 +47,23 @@ TEST_F(HideInterface, F7HidesAndShowsTheCoreInterfaceWhileTheGameAllowsIt)
     EXPECT_EQ(clicks, 1);
 }
 
+// A key that a script binds to the focus, as the chat's "/" is, must not open a text box that cannot be seen: what is
+// typed would go into it unseen, and keep its keys from the game.
+TEST_F(HideInterface, AHiddenTextBoxCannotTakeTheFocus)
+{
+    setUp(true);
+    play->client.actions.bindPress("Focus", {Key::Slash}, [this] { box->captureFocus(); });
+    play->key(Key::F7);
+    play->key(Key::Slash);
+    play->type("1");
+    EXPECT_EQ(play->client.focusedTextBox(), nullptr);
+    EXPECT_EQ(box->Text, "TextBox");
+
+    play->key(Key::F7);
+    play->key(Key::Slash);
+    EXPECT_EQ(play->client.focusedTextBox(), box);
+}
+
 TEST_F(HideInterface, F7DoesNothingUnlessTheGameAllowsIt)
 {
     setUp(false);

@@ -15,7 +15,7 @@ public:
     void setArea(Vec2 size);
 
     // The engine's own switch, apart from the tree: while it is off no root in the container is shown, drawn or hit,
-    // and a text box in it loses the focus.
+    // and a text box in it loses the focus and cannot take it.
     void setShown(bool shown);
     bool isShown() const { return shown; }
 

@@ -1,6 +1,7 @@
 #include "platform/gui/TextBox.h"
 
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Roots.h"
 #include "platform/gui/Stage.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/services/TextService.h"
@@ -17,6 +18,13 @@ bool isControl(char byte)
     return static_cast<unsigned char>(byte) < ' ';
 }
 
+// While the engine hides a box's container, the box is out of reach: it takes no typing, as it takes no clicks.
+bool isHiddenByEngine(const TextBox& box)
+{
+    const auto container = box.findAncestorOfClass<GuiContainer>();
+    return container && !container->isShown();
+}
+
 } // namespace
 
 TextBox::TextBox()
@@ -28,7 +36,7 @@ TextBox::TextBox()
 
 void TextBox::captureFocus()
 {
-    if (!stage() || isDestroyed() || hasFocus())
+    if (!stage() || isDestroyed() || hasFocus() || isHiddenByEngine(*this))
         return;
     const auto self = refOf(*this);
     if (const auto other = stage()->focusedBox)
