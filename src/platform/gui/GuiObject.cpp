@@ -131,7 +131,10 @@ Vec2 GuiObject::offsetInParent() const
 void GuiObject::onPropertyWritten(const PropertyBase& written)
 {
     requestRedraw();
-    if (&written == &Position || &written == &Visible) {
+    if (&written == &Position) {
+        movePlace(Position);
+        invalidateParentExtent();
+    } else if (&written == &Visible) {
         invalidatePlace();
         invalidateParentExtent();
     } else if (&written == &Size || &written == &Skin) {
