@@ -39,6 +39,12 @@ TEST_F(GuiTest, LayoutIsRightAfterEveryWriteAndTellsItsListeners)
     screen.resize({400, 320});
     EXPECT_THAT(sizes, ElementsAre(Vec2{310, 720}, Vec2{310, 700}, Vec2{90, 300}));
     EXPECT_EQ(inner->AbsolutePosition, Vec2(107.5, 0));
+
+    // A move that nobody listens to still tells whoever watches a place below it.
+    std::vector<Vec2> positions;
+    listener += inner->AbsolutePosition.onChange([&](Vec2 position) { positions.push_back(position); });
+    outer->Position = {0, 17, 0, 0};
+    EXPECT_THAT(positions, ElementsAre(Vec2{117.5, 0}));
 }
 
 TEST_F(GuiTest, AnUnchangedFrameDoesNoLayoutAndKeepsItsDrawList)

@@ -168,7 +168,7 @@ void GuiNode::invalidateParentExtent()
 
 void GuiNode::pollSubtree()
 {
-    if (watchedInSubtree == 0)
+    if (!isWatchedBelow())
         return;
     std::vector<Ref<GuiNode>> watched;
     collectWatched(watched);

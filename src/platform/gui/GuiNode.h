@@ -68,6 +68,8 @@ protected:
     void invalidateExtent();
     void invalidateParentExtent();
     void pollSubtree();
+    // Whether `pollSubtree()` has anything to poll.
+    bool isWatchedBelow() const { return watchedInSubtree > 0; }
     // Stamps this node and its ancestors as changed, so that the screen draws them afresh.
     void requestRedraw() const;
     void countLayout() const;

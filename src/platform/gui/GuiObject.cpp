@@ -153,6 +153,12 @@ void GuiObject::afterPropertyWritten(const PropertyBase& written)
         releaseHiddenFocus();
 }
 
+// After a move, what is watched in its subtree is polled, and nothing else is done.
+bool GuiObject::actsAfterWriting(const PropertyBase& written) const
+{
+    return &written != &Position || isWatchedBelow();
+}
+
 void GuiObject::releaseHiddenFocus()
 {
     const auto box = stage() ? stage()->focusedBox : nullptr;
