@@ -39,6 +39,12 @@ TEST_F(GuiTest, LayoutIsRightAfterEveryWriteAndTellsItsListeners)
     screen.resize({400, 320});
     EXPECT_THAT(sizes, ElementsAre(Vec2{310, 720}, Vec2{310, 700}, Vec2{90, 300}));
     EXPECT_EQ(inner->AbsolutePosition, Vec2(107.5, 0));
+
+    // A move that nobody listens to still tells whoever watches a place below it.
+    std::vector<Vec2> positions;
+    listener += inner->AbsolutePosition.onChange([&](Vec2 position) { positions.push_back(position); });
+    outer->Position = {0, 17, 0, 0};
+    EXPECT_THAT(positions, ElementsAre(Vec2{117.5, 0}));
 }
 
 TEST_F(GuiTest, AnUnchangedFrameDoesNoLayoutAndKeepsItsDrawList)
@@ -129,6 +135,19 @@ TEST_F(GuiTest, AListOfManyRowsDrawsWhatComesIntoViewAndNothingElse)
                 ElementsAre("row0", "row1", "row2", "four", "row5", "row6", "row7", "row8", "row9", "row10", "row11",
                             "row12", "row13", "row14", "row15", "row16", "row17", "row18", "row19", "row20", "row21",
                             "row22", "row23", "row24", "inner", "row50", "row59"));
+
+    // A row moved while hidden, and rows moved right after one before them has gone, show where they now are.
+    rows[5]->Visible = false;
+    rows[5]->Position = {0, 0, 0, 470};
+    rows[5]->Visible = true;
+    rows[0]->Parent = nullptr;
+    rows[1]->Position = {0, 0, 0, 900};
+    rows[24]->Position = {0, 0, 0, -100};
+    rows[6]->Position = {0, 0, 0, 490};
+    EXPECT_THAT(play.drawnTexts(),
+                ElementsAre("row2", "four", "row5", "row6", "row7", "row8", "row9", "row10", "row11", "row12", "row13",
+                            "row14", "row15", "row16", "row17", "row18", "row19", "row20", "row21", "row22", "row23",
+                            "inner", "row50", "row59"));
 }
 
 // What is drawn again is drawn where it now is, whether the change was its own, an ancestor's or its new parent's.

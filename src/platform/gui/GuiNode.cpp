@@ -101,6 +101,17 @@ void GuiNode::invalidatePlace() const
         above->places->markStale(slot);
 }
 
+// An entry that is up to date belongs to the node at its slot (see `ChildPlaces`); one that is stale is worked out
+// afresh from the node anyway, and a hidden child's holds no position.
+void GuiNode::movePlace(const Dim2& position) const
+{
+    if (!above || !above->places || slot >= above->places->entries.size())
+        return;
+    ChildPlace& entry = above->places->entries[slot];
+    if (!entry.isStale && entry.object)
+        entry.position = position;
+}
+
 void GuiNode::ChildPlaces::markStale(std::size_t index)
 {
     if (!std::exchange(entries[index].isStale, true))
@@ -157,7 +168,7 @@ void GuiNode::invalidateParentExtent()
 
 void GuiNode::pollSubtree()
 {
-    if (watchedInSubtree == 0)
+    if (!isWatchedBelow())
         return;
     std::vector<Ref<GuiNode>> watched;
     collectWatched(watched);

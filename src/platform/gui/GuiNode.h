@@ -68,6 +68,8 @@ protected:
     void invalidateExtent();
     void invalidateParentExtent();
     void pollSubtree();
+    // Whether `pollSubtree()` has anything to poll.
+    bool isWatchedBelow() const { return watchedInSubtree > 0; }
     // Stamps this node and its ancestors as changed, so that the screen draws them afresh.
     void requestRedraw() const;
     void countLayout() const;
@@ -89,6 +91,9 @@ protected:
     // Marks this node's entry in its parent's `childPlaces()` as out of date. Called whenever its position,
     // visibility or extent may have changed; a node whose extent is not valid has a stale entry.
     void invalidatePlace() const;
+    // Gives this node's entry in its parent's `childPlaces()` the node's new position, which is all that a move
+    // changes of it. Cheaper than marking it stale: the node is at hand now, and need not be fetched again later.
+    void movePlace(const Dim2& position) const;
     void forgetExtent() const;
 
 private:

@@ -131,7 +131,10 @@ Vec2 GuiObject::offsetInParent() const
 void GuiObject::onPropertyWritten(const PropertyBase& written)
 {
     requestRedraw();
-    if (&written == &Position || &written == &Visible) {
+    if (&written == &Position) {
+        movePlace(Position);
+        invalidateParentExtent();
+    } else if (&written == &Visible) {
         invalidatePlace();
         invalidateParentExtent();
     } else if (&written == &Size || &written == &Skin) {
@@ -148,6 +151,12 @@ void GuiObject::afterPropertyWritten(const PropertyBase& written)
         pollSubtree();
     if (&written == &Visible || &written == &Parent)
         releaseHiddenFocus();
+}
+
+// After a move, what is watched in its subtree is polled, and nothing else is done.
+bool GuiObject::actsAfterWriting(const PropertyBase& written) const
+{
+    return &written != &Position || isWatchedBelow();
 }
 
 void GuiObject::releaseHiddenFocus()

@@ -85,7 +85,9 @@ protected:
     virtual Color backgroundShade() const { return WHITE; }
 
     void onPropertyWritten(const PropertyBase& written) override;
+    // A class below that does more after a write of `Position` says so in `actsAfterWriting`.
     void afterPropertyWritten(const PropertyBase& written) override;
+    bool actsAfterWriting(const PropertyBase& written) const override;
 
 private:
     const Rect& workOutExtent() const;

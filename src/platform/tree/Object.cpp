@@ -16,8 +16,10 @@ void PropertyBase::notify()
         fireChanged();
         return;
     }
+    owner->onPropertyWritten(*this); // fires nothing, so cannot let go of the owner
+    if (!changed.hasHandlers() && !owner->PropertyChanged.hasHandlers() && !owner->actsAfterWriting(*this))
+        return;
     const auto keepAlive = owner->shared_from_this();
-    owner->onPropertyWritten(*this);
     fireChanged();
     if (owner->PropertyChanged.hasHandlers())
         owner->PropertyChanged.fire(label);

@@ -185,6 +185,9 @@ protected:
 
     // Runs after the listeners of a written property (`Parent` included), and may fire events.
     virtual void afterPropertyWritten(const PropertyBase&) {}
+    // False only where `afterPropertyWritten` has nothing to do for this write: then a write that nobody listens to
+    // ends with `onPropertyWritten`, and need not keep its object alive.
+    virtual bool actsAfterWriting(const PropertyBase&) const { return true; }
     virtual void onDestroyed() {}
 
 private:
