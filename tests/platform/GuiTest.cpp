@@ -100,6 +100,28 @@ TEST_F(GuiTest, ZOrderIsGlobalAndOnlyClippingHidesWhatLiesOutsideItsParent)
     EXPECT_THAT(play.drawnTexts(), ElementsAre("later"));
 }
 
+// Few distinct z values and more than a handful are drawn in the same order: by z, and at equal z in tree order.
+TEST_F(GuiTest, EqualZIndicesKeepTreeOrderHoweverManyZIndicesThereAre)
+{
+    struct Case {
+        std::vector<int> zIndices; // of the labels "a", "b", ...
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Case> cases{
+        {{3, 1, 2, 1, 3, -4}, {"f", "b", "d", "c", "a", "e"}},
+        {{5, 9, 1, 8, 2, 7, 3, 6, 4, 1}, {"c", "j", "e", "g", "i", "a", "h", "f", "d", "b"}},
+    };
+    for (const Case& each : cases) {
+        std::vector<Ref<TextLabel>> labels;
+        for (std::size_t index = 0; index < each.zIndices.size(); ++index)
+            labels.push_back(
+                label(std::string(1, static_cast<char>('a' + index)), {prop::ZIndex = each.zIndices[index]}));
+        EXPECT_EQ(play.drawnTexts(), each.drawn);
+        for (const auto& made : labels)
+            made->Parent = nullptr;
+    }
+}
+
 // A clipping list of many rows, 20 pixels apart, of which the first five are in view.
 TEST_F(GuiTest, AListOfManyRowsDrawsWhatComesIntoViewAndNothingElse)
 {

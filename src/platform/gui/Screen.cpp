@@ -4,6 +4,7 @@
 #include "platform/scene/Camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
@@ -165,7 +166,8 @@ void Screen::placeRoot(GuiRoot& root, bool takesPointer)
     sortByZ(first);
 }
 
-// Stable: at equal z, tree order. Sorts small keys rather than the entries, and only when the order is off.
+// Stable: at equal z, tree order. Orders only when the order is off, counting the entries into place when they have
+// few distinct z values, as they usually do, and else sorting small keys rather than the entries.
 void Screen::sortByZ(std::size_t first)
 {
     const auto& placed = present.placed;
@@ -175,6 +177,8 @@ void Screen::sortByZ(std::size_t first)
             present.order.push_back(static_cast<std::uint32_t>(index));
         return;
     }
+    if (orderByFewZ(first))
+        return;
     sortKeys.clear();
     for (std::size_t index = first; index < placed.size(); ++index) {
         const auto biasedZ = static_cast<std::uint64_t>(static_cast<std::int64_t>(placed[index].zIndex) - INT32_MIN);
@@ -183,6 +187,44 @@ void Screen::sortByZ(std::size_t first)
     std::ranges::sort(sortKeys);
     for (const std::uint64_t key : sortKeys)
         present.order.push_back(static_cast<std::uint32_t>(key & UINT32_MAX));
+}
+
+// Gives each distinct z a run of the order, in the order of the z values, and fills each run in tree order. Gives up,
+// having written nothing, on meeting more distinct z values than it holds.
+bool Screen::orderByFewZ(std::size_t first)
+{
+    constexpr std::size_t MOST_Z_VALUES = 8;
+    const auto& placed = present.placed;
+    std::array<int, MOST_Z_VALUES> zValues{};
+    std::array<std::uint32_t, MOST_Z_VALUES> counts{};
+    std::size_t zCount = 0;
+    sortKeys.clear(); // the run of each entry
+    for (std::size_t index = first; index < placed.size(); ++index) {
+        const int z = placed[index].zIndex;
+        std::size_t run = 0;
+        while (run < zCount && zValues[run] != z)
+            ++run;
+        if (run == zCount) {
+            if (zCount == MOST_Z_VALUES)
+                return false;
+            zValues[zCount++] = z;
+        }
+        ++counts[run];
+        sortKeys.push_back(run);
+    }
+
+    std::array<std::uint32_t, MOST_Z_VALUES> nextOf{}; // where the next entry of each run goes
+    for (std::size_t run = 0; run < zCount; ++run) {
+        for (std::size_t below = 0; below < zCount; ++below) {
+            if (zValues[below] < zValues[run])
+                nextOf[run] += counts[below];
+        }
+    }
+    const std::size_t base = present.order.size();
+    present.order.resize(base + sortKeys.size());
+    for (std::size_t at = 0; at < sortKeys.size(); ++at)
+        present.order[base + nextOf[sortKeys[at]]++] = static_cast<std::uint32_t>(first + at);
+    return true;
 }
 
 void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around)

@@ -86,6 +86,7 @@ private:
     void refresh();
     void placeRoot(GuiRoot& root, bool takesPointer);
     void sortByZ(std::size_t first);
+    bool orderByFewZ(std::size_t first);
     void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
     bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
@@ -111,7 +112,7 @@ private:
     };
     Drawing present;
     Drawing previous;
-    std::vector<std::uint64_t> sortKeys; // kept between frames, so that sorting allocates nothing
+    std::vector<std::uint64_t> sortKeys; // kept between frames, so that ordering allocates nothing
 };
 
 } // namespace quelmar
