@@ -285,6 +285,13 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     placed[index].subtreeEnd = static_cast<std::uint32_t>(placed.size());
 }
 
+// Whether the entry was worked out from the same corner and surroundings, and so would come out the same.
+bool Screen::wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer)
+{
+    return was.corner == corner && was.clip == outer.clip && was.outerRotation == outer.rotation &&
+           was.outerShift == outer.shift && was.takesPointer == outer.takesPointer;
+}
+
 // Copies the object's subtree from the refresh before when neither it nor its surroundings have changed since.
 bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
 {
@@ -294,9 +301,7 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     if (from >= previous.placed.size())
         return false;
     const Placed& was = previous.placed[from];
-    if (was.object != &object || was.isBars || !(was.corner == corner) || !(was.clip == outer.clip) ||
-        !(was.outerRotation == outer.rotation) || !(was.outerShift == outer.shift) ||
-        was.takesPointer != outer.takesPointer)
+    if (was.object != &object || was.isBars || !wasPlacedIn(was, corner, outer))
         return false;
 
     auto& placed = present.placed;

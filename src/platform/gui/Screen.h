@@ -90,6 +90,7 @@ private:
     void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
     bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
+    static bool wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer);
     void paint(Placed& each);
     void paintHighlight(const Placed& each);
 
