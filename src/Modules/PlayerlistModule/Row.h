@@ -15,7 +15,8 @@ public:
     Row(const Row&) = delete;
 
     double height() const { return kind == Kind::Team ? look.TeamEntrySizeY : look.PlayerEntrySizeY; }
-    void moveTo(double top) const { frame->Position = {0, look.rowMargin, 0, top}; }
+    void moveTo(double top) const { frame->Position = positionAt(look, top); }
+    static Dim2 positionAt(const Look& look, double top) { return {0, look.rowMargin, 0, top}; }
 
     // Of the name cell and the stat cells, present and future.
     void setColor(const Color& newColor);

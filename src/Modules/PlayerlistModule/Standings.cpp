@@ -10,17 +10,18 @@ bool standsAbove(const PlayerEntry* a, const PlayerEntry* b)
     return a->PrimaryStat == b->PrimaryStat ? a->sortName < b->sortName : outranks(a->PrimaryStat, b->PrimaryStat);
 }
 
-std::size_t takeOut(std::vector<PlayerEntry*>& members, PlayerEntry& entry)
+std::size_t takeOut(std::vector<Member>& members, PlayerEntry& entry)
 {
-    const auto firstEqual = std::ranges::lower_bound(members, &entry, standsAbove);
-    const auto next = members.erase(std::find(firstEqual, members.end(), &entry));
+    const auto firstEqual = std::ranges::lower_bound(members, &entry, standsAbove, &Member::entry);
+    const auto next = members.erase(std::ranges::find(firstEqual, members.end(), &entry, &Member::entry));
     return static_cast<std::size_t>(next - members.begin());
 }
 
-std::size_t putIn(std::vector<PlayerEntry*>& members, PlayerEntry& entry)
+std::size_t putIn(std::vector<Member>& members, PlayerEntry& entry)
 {
-    const auto place = members.insert(std::ranges::upper_bound(members, &entry, standsAbove), &entry);
-    return static_cast<std::size_t>(place - members.begin());
+    const auto place = std::ranges::upper_bound(members, &entry, standsAbove, &Member::entry);
+    const auto inserted = members.insert(place, {&entry, entry.row.frame.get()});
+    return static_cast<std::size_t>(inserted - members.begin());
 }
 
 } // namespace
@@ -79,9 +80,9 @@ void Standings::rescore(PlayerEntry& entry, int columnId)
 void Standings::rescoreAll()
 {
     for (Group& group : groups) {
-        for (PlayerEntry* entry : group.members)
-            entry->PrimaryStat = keyOf(*entry);
-        std::ranges::stable_sort(group.members, standsAbove);
+        for (const Member& member : group.members)
+            member.entry->PrimaryStat = keyOf(*member.entry);
+        std::ranges::stable_sort(group.members, standsAbove, &Member::entry);
         if (group.header)
             group.header->setColumns(columns.all());
         updateSums(group);
@@ -155,12 +156,12 @@ void Standings::dropTeam(std::list<Group>::iterator team)
 
 void Standings::regroupAll()
 {
-    std::vector<PlayerEntry*> everyone;
+    std::vector<Member> everyone;
     for (Group& group : groups)
         std::ranges::copy(std::exchange(group.members, {}), std::back_inserter(everyone));
-    for (PlayerEntry* entry : everyone) {
-        entry->group = &groupFor(*entry->player);
-        entry->group->members.push_back(entry);
+    for (const Member& member : everyone) {
+        member.entry->group = &groupFor(*member.entry->player);
+        member.entry->group->members.push_back(member);
     }
     rescoreAll();
 }
@@ -216,8 +217,10 @@ void Standings::placeBetween(Spot first, Spot last)
 
 void Standings::placeMembers(const Group& group, std::size_t begin, std::size_t end) const
 {
-    for (std::size_t index = begin; index < end; ++index)
-        group.members[index]->row.moveTo(group.firstMemberTop + static_cast<double>(index) * playerPitch);
+    for (std::size_t index = begin; index < end; ++index) {
+        const double top = group.firstMemberTop + static_cast<double>(index) * playerPitch;
+        group.members[index].frame->Position = Row::positionAt(panel.look, top);
+    }
 }
 
 // Summed afresh rather than by differences, so that fractions cannot drift and one bad value leaves no trace.
@@ -226,8 +229,8 @@ void Standings::updateSum(Group& group, int columnId)
     if (!group.header)
         return;
     std::optional<double> sum;
-    for (PlayerEntry* entry : group.members) {
-        const auto* stat = entry->statIn(columnId);
+    for (const Member& member : group.members) {
+        const auto* stat = member.entry->statIn(columnId);
         if (const double* number = stat ? std::get_if<double>(&stat->score) : nullptr)
             sum = sum.value_or(0) + *number;
     }

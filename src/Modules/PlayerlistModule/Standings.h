@@ -10,11 +10,18 @@
 
 namespace quelmar::playerlist {
 
+// A member of a group, with its row's frame at hand: moving rows is what a re-sort does most, and it need not then
+// fetch each entry.
+struct Member {
+    PlayerEntry* entry;
+    Frame* frame;
+};
+
 // A team's players, or the neutral ones.
 struct Group {
     Ref<Team> team;
     std::optional<Row> header; // the neutral group has one only while there are teams
-    std::vector<PlayerEntry*> members;
+    std::vector<Member> members;
     double firstMemberTop = 0;
     Connections watches;
 };
