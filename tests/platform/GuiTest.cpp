@@ -172,6 +172,23 @@ TEST_F(GuiTest, AListOfManyRowsDrawsWhatComesIntoViewAndNothingElse)
                             "inner", "row50", "row59"));
 }
 
+// Of many rows, those that only just reach into the clip are drawn, and so is one that a far-off parent brings back.
+TEST_F(GuiTest, AmongManyRowsThoseThatJustReachInOrComeBackFromFarAwayAreDrawn)
+{
+    constexpr int ROWS = 40;
+    constexpr double FAR = 1e17; // where lengths are rounded to 16 pixels
+    const auto list = label("", {prop::Size = {0, 100, 0, 100}, prop::Clips = true});
+    const auto distant = label("", {prop::Position = {0, 0, 0, -FAR}, prop::Size = {0, 100, 0, 100}});
+    for (int index = 0; index < ROWS; ++index) {
+        const double top = index == 0 ? 99.99 : index == 1 ? -9.99 : 500 + index;
+        label("near" + std::to_string(index), {prop::Position = {0, 0, 0, top}, prop::Size = {1, 0, 0, 10},
+                                               prop::BorderWidth = 0, prop::Parent = list});
+        label("far" + std::to_string(index), {prop::Position = {0, 200, 0, index == 0 ? FAR + 40 : 0},
+                                              prop::Size = {0, 20, 0, 20}, prop::Parent = distant});
+    }
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("near0", "near1", "far0"));
+}
+
 // What is drawn again is drawn where it now is, whether the change was its own, an ancestor's or its new parent's.
 TEST_F(GuiTest, ARedrawnScreenShowsEveryChangeInsideWhatItKeeps)
 {

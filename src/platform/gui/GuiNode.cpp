@@ -6,6 +6,7 @@
 #include "platform/runtime/Scope.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace quelmar {
@@ -20,6 +21,22 @@ constexpr std::size_t MANY_CHILDREN = 32;
 double boundedLength(double length)
 {
     return length > 0 ? std::min(length, LARGEST_LENGTH) : 0;
+}
+
+constexpr double INFINITE = std::numeric_limits<double>::infinity();
+constexpr GuiNode::Reach EVERYWHERE{-INFINITE, INFINITE};
+constexpr GuiNode::Reach NOWHERE{INFINITE, -INFINITE};
+
+inline GuiNode::Reach reachOf(const GuiNode::ChildPlace& place)
+{
+    const double offset = place.position.Y.Offset;
+    const Rect& extent = place.extent;
+    if (!place.object)
+        return NOWHERE;
+    if (place.position.Y.Scale != 0 || !GuiNode::isNear(offset) || !GuiNode::isNear(extent.Min.Y) ||
+        !GuiNode::isNear(extent.Max.Y))
+        return EVERYWHERE;
+    return {offset + extent.Min.Y, offset + extent.Max.Y};
 }
 
 } // namespace
@@ -103,13 +120,19 @@ void GuiNode::invalidatePlace() const
 
 // An entry that is up to date belongs to the node at its slot (see `ChildPlaces`); one that is stale is worked out
 // afresh from the node anyway, and a hidden child's holds no position.
-void GuiNode::movePlace(const Dim2& position) const
+void GuiNode::onMoved(const Dim2& position) const
 {
-    if (!above || !above->places || slot >= above->places->entries.size())
+    requestRedraw();
+    if (!above)
         return;
-    ChildPlace& entry = above->places->entries[slot];
-    if (!entry.isStale && entry.object)
-        entry.position = position;
+    if (ChildPlaces* list = above->places.get(); list && slot < list->entries.size()) {
+        ChildPlace& entry = list->entries[slot];
+        if (!entry.isStale && entry.object) {
+            entry.position = position;
+            list->reaches[slot] = reachOf(entry);
+        }
+    }
+    above->invalidateExtent();
 }
 
 void GuiNode::ChildPlaces::markStale(std::size_t index)
@@ -123,17 +146,19 @@ void GuiNode::ChildPlaces::forget(std::size_t index)
     if (entries[index].isStale)
         --staleCount;
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    reaches.erase(reaches.begin() + static_cast<std::ptrdiff_t>(index));
     for (; index < entries.size(); ++index)
         markStale(index);
 }
 
-const std::vector<GuiNode::ChildPlace>* GuiNode::childPlaces() const
+const GuiNode::ChildPlaceList* GuiNode::childPlaces() const
 {
     if (!places) {
         if (laidOut.size() < MANY_CHILDREN)
             return nullptr;
         places = std::make_unique<ChildPlaces>();
         places->entries.resize(laidOut.size());
+        places->reaches.resize(laidOut.size());
         places->staleCount = laidOut.size();
         for (std::size_t index = 0; index < laidOut.size(); ++index)
             laidOut[index]->slot = static_cast<std::uint32_t>(index);
@@ -142,7 +167,7 @@ const std::vector<GuiNode::ChildPlace>* GuiNode::childPlaces() const
         if (places->entries[index].isStale)
             refreshPlace(index);
     }
-    return &places->entries;
+    return places.get();
 }
 
 void GuiNode::refreshPlace(std::size_t index) const
@@ -158,6 +183,7 @@ void GuiNode::refreshPlace(std::size_t index) const
     }
     entry.isStale = false;
     --places->staleCount;
+    places->reaches[index] = reachOf(entry);
 }
 
 void GuiNode::invalidateParentExtent()
@@ -255,6 +281,7 @@ void GuiNode::onReparented()
         if (above->places) {
             slot = static_cast<std::uint32_t>(above->places->entries.size());
             above->places->entries.emplace_back();
+            above->places->reaches.emplace_back();
             ++above->places->staleCount;
         }
         above->addWatched(watchedInSubtree);

@@ -4,6 +4,7 @@
 #include "platform/gui/Geometry.h"
 #include "platform/tree/Create.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -43,9 +44,27 @@ public:
         bool isStale = true;
     };
 
-    // Side by side with `guiChildren()`, up to date, for a node with many children; null for one with few, whose
-    // children are cheaper to read directly. Hold no reference across a write.
-    const std::vector<ChildPlace>* childPlaces() const;
+    // How far a child reaches up and down, from the top of the content area: what a quick first pass needs to leave
+    // out the children that lie above or below the clip. A child placed by a share of the height, or so far away
+    // that the corner's rounding could matter, reaches everywhere; a hidden one nowhere.
+    struct Reach {
+        double top = 0;
+        double bottom = 0;
+    };
+
+    // Whether a length lies near enough to the origin for sums of a few such lengths to be off by far less than a
+    // pixel. Not a number is not near.
+    static bool isNear(double length) { return std::abs(length) < 1e12; }
+
+    // Each entry belongs to the child at the same index of `guiChildren()`.
+    struct ChildPlaceList {
+        std::vector<ChildPlace> entries;
+        std::vector<Reach> reaches;
+    };
+
+    // Up to date, for a node with many children; null for one with few, whose children are cheaper to read directly.
+    // Hold no reference across a write.
+    const ChildPlaceList* childPlaces() const;
 
     // Where the children are laid out, relative to this node's corner.
     virtual Rect contentArea() const { return {{}, size()}; }
@@ -91,9 +110,10 @@ protected:
     // Marks this node's entry in its parent's `childPlaces()` as out of date. Called whenever its position,
     // visibility or extent may have changed; a node whose extent is not valid has a stale entry.
     void invalidatePlace() const;
-    // Gives this node's entry in its parent's `childPlaces()` the node's new position, which is all that a move
-    // changes of it. Cheaper than marking it stale: the node is at hand now, and need not be fetched again later.
-    void movePlace(const Dim2& position) const;
+    // After a write of the node's position: asks for a redraw, gives this node's entry in its parent's `childPlaces()`
+    // the new position, which is all that a move changes of it, and forgets the parent's extent. Giving the entry its
+    // position is cheaper than marking it stale: the node is at hand now, and need not be fetched again later.
+    void onMoved(const Dim2& position) const;
     void forgetExtent() const;
 
 private:
@@ -104,8 +124,7 @@ private:
     // A child's `slot` is its index, or else its entry and all after it are stale: removing a child makes the
     // entries after it stale, and refreshing an entry sets the slot right. So a child that marks the entry at its
     // slot marks its own or one that is stale already.
-    struct ChildPlaces {
-        std::vector<ChildPlace> entries;
+    struct ChildPlaces : ChildPlaceList {
         std::size_t staleCount = 0;
 
         void markStale(std::size_t index);

@@ -84,7 +84,7 @@ const Rect& GuiObject::workOutExtent() const
         // Its children add nothing.
     } else if (const auto* places = childPlaces()) {
         const Rect area = contentArea();
-        for (const ChildPlace& child : *places) {
+        for (const ChildPlace& child : places->entries) {
             if (child.object)
                 cachedExtent = cachedExtent.united(child.extent.moved(area.Min + child.position.resolve(area.size())));
         }
@@ -130,11 +130,12 @@ Vec2 GuiObject::offsetInParent() const
 
 void GuiObject::onPropertyWritten(const PropertyBase& written)
 {
-    requestRedraw();
     if (&written == &Position) {
-        movePlace(Position);
-        invalidateParentExtent();
-    } else if (&written == &Visible) {
+        onMoved(Position);
+        return;
+    }
+    requestRedraw();
+    if (&written == &Visible) {
         invalidatePlace();
         invalidateParentExtent();
     } else if (&written == &Size || &written == &Skin) {

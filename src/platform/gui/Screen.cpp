@@ -13,6 +13,9 @@ namespace quelmar {
 namespace {
 
 constexpr Seconds CARET_BLINK_PERIOD = 1;
+// How far beyond the clip the first pass over many children looks, for the rounding of their corners: far more than
+// the rounding of lengths that `GuiNode::isNear` lets through.
+constexpr double CULL_MARGIN = 1;
 constexpr double HIGHLIGHT_MARGIN = 3;
 constexpr Picture HIGHLIGHT{.address = "qmrasset://textures/skins/Selection.png",
                             .sliceCenter = Rect{{10, 10}, {22, 22}}};
@@ -238,8 +241,18 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
             place(child, childCorner, around);
     };
     if (const auto* places = parent.childPlaces()) {
-        for (const GuiNode::ChildPlace& child : *places) {
-            if (child.object)
+        // A first pass by each child's reach, which only leaves out children that would fail the full test too.
+        double top = -INFINITY;
+        double bottom = INFINITY;
+        if (around.rotation == 0 && GuiNode::isNear(area.Min.Y) && GuiNode::isNear(around.clip.Min.Y) &&
+            GuiNode::isNear(around.clip.Max.Y)) {
+            top = around.clip.Min.Y - area.Min.Y - CULL_MARGIN;
+            bottom = around.clip.Max.Y - area.Min.Y + CULL_MARGIN;
+        }
+        for (std::size_t index = 0; index < places->entries.size(); ++index) {
+            const GuiNode::Reach& reach = places->reaches[index];
+            const GuiNode::ChildPlace& child = places->entries[index];
+            if (reach.top <= bottom && top <= reach.bottom && child.object)
                 placeInView(*child.object, child.position, child.extent);
         }
         return;
