@@ -132,23 +132,25 @@ void GuiNode::onMoved(const Dim2& position) const
             list->reaches[slot] = reachOf(entry);
         }
     }
-    above->invalidateExtent();
+    if (above->extentIsValid) // seldom, when many children move in a row
+        above->invalidateExtent();
 }
 
 void GuiNode::ChildPlaces::markStale(std::size_t index)
 {
     if (!std::exchange(entries[index].isStale, true))
-        ++staleCount;
+        stale.push_back(static_cast<std::uint32_t>(index));
 }
 
 void GuiNode::ChildPlaces::forget(std::size_t index)
 {
-    if (entries[index].isStale)
-        --staleCount;
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     reaches.erase(reaches.begin() + static_cast<std::ptrdiff_t>(index));
-    for (; index < entries.size(); ++index)
-        markStale(index);
+    std::erase_if(stale, [index](std::uint32_t each) { return each >= index; });
+    for (; index < entries.size(); ++index) {
+        entries[index].isStale = true;
+        stale.push_back(static_cast<std::uint32_t>(index));
+    }
 }
 
 const GuiNode::ChildPlaceList* GuiNode::childPlaces() const
@@ -159,13 +161,15 @@ const GuiNode::ChildPlaceList* GuiNode::childPlaces() const
         places = std::make_unique<ChildPlaces>();
         places->entries.resize(laidOut.size());
         places->reaches.resize(laidOut.size());
-        places->staleCount = laidOut.size();
-        for (std::size_t index = 0; index < laidOut.size(); ++index)
+        for (std::size_t index = 0; index < laidOut.size(); ++index) {
             laidOut[index]->slot = static_cast<std::uint32_t>(index);
+            places->stale.push_back(static_cast<std::uint32_t>(index));
+        }
     }
-    for (std::size_t index = 0; places->staleCount > 0 && index < laidOut.size(); ++index) {
-        if (places->entries[index].isStale)
-            refreshPlace(index);
+    while (!places->stale.empty()) {
+        const std::uint32_t index = places->stale.back();
+        places->stale.pop_back();
+        refreshPlace(index);
     }
     return places.get();
 }
@@ -182,7 +186,6 @@ void GuiNode::refreshPlace(std::size_t index) const
         entry.extent = child->extent();
     }
     entry.isStale = false;
-    --places->staleCount;
     places->reaches[index] = reachOf(entry);
 }
 
@@ -282,7 +285,7 @@ void GuiNode::onReparented()
             slot = static_cast<std::uint32_t>(above->places->entries.size());
             above->places->entries.emplace_back();
             above->places->reaches.emplace_back();
-            ++above->places->staleCount;
+            above->places->stale.push_back(slot);
         }
         above->addWatched(watchedInSubtree);
         above->invalidateExtent();

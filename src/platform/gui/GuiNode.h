@@ -125,7 +125,7 @@ private:
     // entries after it stale, and refreshing an entry sets the slot right. So a child that marks the entry at its
     // slot marks its own or one that is stale already.
     struct ChildPlaces : ChildPlaceList {
-        std::size_t staleCount = 0;
+        std::vector<std::uint32_t> stale; // the indices of the stale entries, each once
 
         void markStale(std::size_t index);
         void forget(std::size_t index);
