@@ -39,9 +39,9 @@ public:
     // only this list.
     struct ChildPlace {
         GuiObject* object = nullptr; // null while the child is hidden, and for a child that is no GUI object
-        Dim2 position;
-        Rect extent; // the child's own, relative to its corner
         bool isStale = true;
+        Dim2 position; // beside the two above, which a move reads too
+        Rect extent;   // the child's own, relative to its corner
     };
 
     // How far a child reaches up and down, from the top of the content area: what a quick first pass needs to leave
@@ -136,16 +136,17 @@ private:
 
     mutable bool sizeIsValid = false; // when false, also false for every descendant
     bool isWatched = false;
-    int watchedInSubtree = 0;
-    mutable std::uint32_t slot = 0;
+    mutable Vec2 cachedSize;
     // Where the screen placed it last, in its list; the screen checks that the entry there is this node's.
     std::uint32_t placedAt = 0;
-    mutable std::unique_ptr<ChildPlaces> places;
+    // What a move reads and writes, side by side.
+    int watchedInSubtree = 0;
+    mutable std::uint32_t slot = 0;
     // The stage round in which this node or a descendant last changed (see `StageLink::round`).
     mutable std::uint64_t changedIn = 0;
-    mutable Vec2 cachedSize;
     GuiNode* above = nullptr;
     Ref<StageLink> link;
+    mutable std::unique_ptr<ChildPlaces> places;
     std::vector<GuiNode*> laidOut;
 };
 

@@ -4,7 +4,7 @@
 
 namespace quelmar {
 
-PropertyBase::PropertyBase(Object* owner, const char* name) : owner(owner), label(name)
+PropertyBase::PropertyBase(Object* owner, const char* name) : label(name), owner(owner)
 {
     if (owner)
         next = std::exchange(owner->firstProperty, this);

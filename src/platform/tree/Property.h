@@ -57,14 +57,16 @@ protected:
         }
     }
 
-    Object* const owner;
-    ChangeEvent changed;
-
 private:
     friend class Object;
 
     const char* label;
     PropertyBase* next = nullptr;
+
+protected:
+    // Last, beside the value that a derived property keeps: a write reads all three.
+    Object* const owner;
+    ChangeEvent changed;
 };
 
 // A property's value, or the argument itself when it is no property.
