@@ -10,11 +10,42 @@ bool standsAbove(const PlayerEntry* a, const PlayerEntry* b)
     return a->PrimaryStat == b->PrimaryStat ? a->sortName < b->sortName : outranks(a->PrimaryStat, b->PrimaryStat);
 }
 
-std::size_t takeOut(std::vector<Member>& members, PlayerEntry& entry)
+std::size_t indexOf(const std::vector<Member>& members, PlayerEntry& entry)
 {
     const auto firstEqual = std::ranges::lower_bound(members, &entry, standsAbove, &Member::entry);
-    const auto next = members.erase(std::ranges::find(firstEqual, members.end(), &entry, &Member::entry));
+    return static_cast<std::size_t>(std::ranges::find(firstEqual, members.end(), &entry, &Member::entry) -
+                                    members.begin());
+}
+
+std::size_t takeOut(std::vector<Member>& members, PlayerEntry& entry)
+{
+    const auto next = members.erase(members.begin() + static_cast<std::ptrdiff_t>(indexOf(members, entry)));
     return static_cast<std::size_t>(next - members.begin());
+}
+
+// The index that the member at `from` takes when it is put in again among the others, which are in order: as
+// `takeOut` and `putIn` would give, but found without moving the members below both places.
+std::size_t newIndexOf(const std::vector<Member>& members, std::size_t from)
+{
+    const auto at = [&](std::size_t index) { return members.begin() + static_cast<std::ptrdiff_t>(index); };
+    PlayerEntry* const entry = members[from].entry;
+    const auto above = std::ranges::upper_bound(members.begin(), at(from), entry, standsAbove, &Member::entry);
+    if (above != at(from))
+        return static_cast<std::size_t>(above - members.begin());
+    const auto below = std::ranges::upper_bound(at(from + 1), members.end(), entry, standsAbove, &Member::entry);
+    return static_cast<std::size_t>(below - members.begin()) - 1;
+}
+
+// Moves one member, and those between its two places by one.
+void shift(std::vector<Member>& members, std::size_t from, std::size_t to)
+{
+    const auto at = [&](std::size_t index) { return members.begin() + static_cast<std::ptrdiff_t>(index); };
+    const Member moved = members[from];
+    if (to < from)
+        std::move_backward(at(to), at(from), at(from + 1));
+    else
+        std::move(at(from + 1), at(to + 1), at(from));
+    members[to] = moved;
 }
 
 std::size_t putIn(std::vector<Member>& members, PlayerEntry& entry)
@@ -170,9 +201,11 @@ void Standings::reorder(PlayerEntry& entry, Score key)
 {
     if (key == entry.PrimaryStat)
         return;
-    const std::size_t from = takeOut(entry.group->members, entry);
+    auto& members = entry.group->members;
+    const std::size_t from = indexOf(members, entry);
     entry.PrimaryStat = std::move(key);
-    const std::size_t to = putIn(entry.group->members, entry);
+    const std::size_t to = newIndexOf(members, from);
+    shift(members, from, to);
     placeMembers(*entry.group, std::min(from, to), std::max(from, to) + 1);
 }
 
