@@ -45,6 +45,16 @@ TEST_F(GuiTest, LayoutIsRightAfterEveryWriteAndTellsItsListeners)
     listener += inner->AbsolutePosition.onChange([&](Vec2 position) { positions.push_back(position); });
     outer->Position = {0, 17, 0, 0};
     EXPECT_THAT(positions, ElementsAre(Vec2{117.5, 0}));
+
+    // A move of an object with nothing watched below tells its own listeners; a write of the same place, nobody.
+    const auto lone = Create<Frame>({prop::Parent = play.client.root});
+    std::vector<std::string> heard;
+    listener += lone->PropertyChanged.connect([&](std::string_view name) { heard.emplace_back(name); });
+    lone->Position = {0, 27, 0, 0};
+    listener += lone->Position.onChange([&] { heard.emplace_back("own"); });
+    lone->Position = {0, 37, 0, 0};
+    lone->Position = {0, 37, 0, 0};
+    EXPECT_THAT(heard, ElementsAre("Position", "own", "Position"));
 }
 
 TEST_F(GuiTest, AnUnchangedFrameDoesNoLayoutAndKeepsItsDrawList)

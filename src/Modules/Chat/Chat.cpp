@@ -56,7 +56,8 @@ private:
     void CreateGUI(BlockingUtility& blocking);
     void CreateTouchDeviceChatButton();
     void registerHooks();
-    void registerPlacementHook(const std::string& name, Property<Dim2> GuiObject::*property,
+    template <class Placement>
+    void registerPlacementHook(const std::string& name, Placement GuiObject::*property,
                                void (ChatGui::*apply)(const Dim2&));
     bool isAllowed() const { return topbarEnabled && client.switches.isOn(CoreGuiType::Chat); }
     void applySwitch();
@@ -113,7 +114,8 @@ void Controller::registerHooks()
     client.hooks.registerGetter("ChatBarDisabled", [this] { return Value(gui && gui->isBarDisabled()); });
 }
 
-void Controller::registerPlacementHook(const std::string& name, Property<Dim2> GuiObject::*property,
+template <class Placement>
+void Controller::registerPlacementHook(const std::string& name, Placement GuiObject::*property,
                                        void (ChatGui::*apply)(const Dim2&))
 {
     const bool mayMove = gui && client.flags.isOn("SetCoreMoveChat");

@@ -128,6 +128,22 @@ Vec2 GuiObject::offsetInParent() const
     return area.Min + Position->resolve(area.size());
 }
 
+// What the general way does, `Property::operator=` and `PropertyBase::notify`, when nobody listens: the owner's
+// `onPropertyWritten`, which for a position is `GuiObject`'s own `onMoved`, and then nothing, as `actsAfterWriting` says.
+GuiPosition& GuiPosition::operator=(const Dim2& position)
+{
+    auto& object = static_cast<GuiObject&>(*owner);
+    if (get() == position)
+        return *this;
+    if (changed.hasHandlers() || object.PropertyChanged.hasHandlers() || object.isWatchedBelow()) {
+        Property::operator=(position);
+        return *this;
+    }
+    setQuietly(position);
+    object.onMoved(position);
+    return *this;
+}
+
 void GuiObject::onPropertyWritten(const PropertyBase& written)
 {
     if (&written == &Position) {
@@ -154,7 +170,7 @@ void GuiObject::afterPropertyWritten(const PropertyBase& written)
         releaseHiddenFocus();
 }
 
-// After a move, what is watched in its subtree is polled, and nothing else is done.
+// After a move, what is watched in its subtree is polled, and nothing else is done (so `GuiPosition` need not ask).
 bool GuiObject::actsAfterWriting(const PropertyBase& written) const
 {
     return &written != &Position || isWatchedBelow();

@@ -24,10 +24,23 @@ enum class Skin {
 
 inline constexpr Color DEFAULT_INK = Color::rgb(30, 36, 48);
 
+// A GUI object's position. A write that nobody is told of, as most are, goes straight to the object's bookkeeping
+// rather than the general way of telling an owner: a list may move hundreds of rows in a frame. Written through a
+// `Property<Dim2>&`, it takes the general way, with the same outcome.
+class GuiPosition final : public Property<Dim2> {
+public:
+    using Property::Property;
+
+    GuiPosition& operator=(const Dim2& position);
+    GuiPosition& operator=(GuiPosition& other) { return *this = other.get(); }
+};
+
 class GuiObject : public GuiNode {
+    friend class GuiPosition;
+
 public:
     Property<bool> Visible{this, "Visible", true};
-    Property<Dim2> Position{this, "Position"};
+    GuiPosition Position{this, "Position"};
     Property<Dim2> Size{this, "Size"};
     Property<double> Rotation{this, "Rotation"}; // degrees clockwise about the centre
     Property<int> ZIndex{this, "ZIndex", 1};     // global within the root
@@ -84,8 +97,8 @@ protected:
     virtual Rect ownExtent() const;
     virtual Color backgroundShade() const { return WHITE; }
 
+    // What a write of `Position` does is this class's alone: a class below acts on writes of its own properties.
     void onPropertyWritten(const PropertyBase& written) override;
-    // A class below that does more after a write of `Position` says so in `actsAfterWriting`.
     void afterPropertyWritten(const PropertyBase& written) override;
     bool actsAfterWriting(const PropertyBase& written) const override;
 

@@ -87,7 +87,7 @@ auto bindMethod(Owner* owner, Result (Base::*method)(Params...))
 }
 
 template <class T>
-class Property final : public PropertyBase {
+class Property : public PropertyBase {
 public:
     explicit Property(T initial = {}) : Property(nullptr, "", std::move(initial)) {}
     Property(Object* owner, const char* name, T initial = {}) : PropertyBase(owner, name), value(std::move(initial)) {}
