@@ -136,9 +136,9 @@ private:
 
     mutable bool sizeIsValid = false; // when false, also false for every descendant
     bool isWatched = false;
-    mutable Vec2 cachedSize;
     // Where the screen placed it last, in its list; the screen checks that the entry there is this node's.
     std::uint32_t placedAt = 0;
+    mutable Vec2 cachedSize;
     // What a move reads and writes, side by side.
     int watchedInSubtree = 0;
     mutable std::uint32_t slot = 0;
