@@ -105,6 +105,15 @@ protected:
     // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost.
     bool isGuiObject = false;
     mutable bool extentIsValid = false;
+
+private:
+    // Here, beside the two flags above, so that all four flags and this index fill one word.
+    mutable bool sizeIsValid = false; // when false, also false for every descendant
+    bool isWatched = false;
+    // Where the screen placed it last, in its list; the screen checks that the entry there is this node's.
+    std::uint32_t placedAt = 0;
+
+protected:
     mutable Rect cachedExtent;
 
     // Marks this node's entry in its parent's `childPlaces()` as out of date. Called whenever its position,
@@ -134,11 +143,6 @@ private:
     void refreshPlace(std::size_t index) const;
     void stampChanged() const;
 
-    mutable bool sizeIsValid = false; // when false, also false for every descendant
-    bool isWatched = false;
-    // Where the screen placed it last, in its list; the screen checks that the entry there is this node's.
-    std::uint32_t placedAt = 0;
-    mutable Vec2 cachedSize;
     // What a move reads and writes, side by side.
     int watchedInSubtree = 0;
     mutable std::uint32_t slot = 0;
@@ -147,6 +151,7 @@ private:
     GuiNode* above = nullptr;
     Ref<StageLink> link;
     mutable std::unique_ptr<ChildPlaces> places;
+    mutable Vec2 cachedSize;
     std::vector<GuiNode*> laidOut;
 };
 
