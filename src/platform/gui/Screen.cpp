@@ -241,18 +241,19 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
             place(child, childCorner, around);
     };
     if (const auto* places = parent.childPlaces()) {
-        // A first pass by each child's reach, which only leaves out children that would fail the full test too.
-        double top = -INFINITY;
-        double bottom = INFINITY;
+        // A first pass compares each child's reach with the clip, both from the top of the content area; it leaves
+        // out only children that the full test would leave out too.
+        double viewTop = -INFINITY;
+        double viewBottom = INFINITY;
         if (around.rotation == 0 && GuiNode::isNear(area.Min.Y) && GuiNode::isNear(around.clip.Min.Y) &&
             GuiNode::isNear(around.clip.Max.Y)) {
-            top = around.clip.Min.Y - area.Min.Y - CULL_MARGIN;
-            bottom = around.clip.Max.Y - area.Min.Y + CULL_MARGIN;
+            viewTop = around.clip.Min.Y - area.Min.Y - CULL_MARGIN;
+            viewBottom = around.clip.Max.Y - area.Min.Y + CULL_MARGIN;
         }
         for (std::size_t index = 0; index < places->entries.size(); ++index) {
             const GuiNode::Reach& reach = places->reaches[index];
             const GuiNode::ChildPlace& child = places->entries[index];
-            if (reach.top <= bottom && top <= reach.bottom && child.object)
+            if (reach.top <= viewBottom && viewTop <= reach.bottom && child.object)
                 placeInView(*child.object, child.position, child.extent);
         }
         return;
