@@ -1,6 +1,7 @@
 #include "ServerCoreScripts/Relationships.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace quelmar {
 namespace {
@@ -35,7 +36,9 @@ void Relationships::setAll(std::vector<Entry> records)
 {
     std::ranges::stable_sort(records, {}, &Entry::otherId);
     std::vector<Entry> merged;
-    merged.reserve(entries.size() + records.size());
+    // Room for a power of two, as one insertion at a time would leave: every later joiner adds one record, and a list
+    // that fitted exactly would double at the first of them.
+    merged.reserve(std::bit_ceil(entries.size() + records.size()));
     auto kept = entries.begin();
     for (auto record = records.begin(); record != records.end(); ++record) {
         if (std::next(record) != records.end() && std::next(record)->otherId == record->otherId)
