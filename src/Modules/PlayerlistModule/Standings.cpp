@@ -10,6 +10,12 @@ bool standsAbove(const PlayerEntry* a, const PlayerEntry* b)
     return a->PrimaryStat == b->PrimaryStat ? a->sortName < b->sortName : outranks(a->PrimaryStat, b->PrimaryStat);
 }
 
+template <class Members>
+auto at(Members& members, std::size_t index)
+{
+    return members.begin() + static_cast<std::ptrdiff_t>(index);
+}
+
 std::size_t indexOf(const std::vector<Member>& members, PlayerEntry& entry)
 {
     const auto firstEqual = std::ranges::lower_bound(members, &entry, standsAbove, &Member::entry);
@@ -19,7 +25,7 @@ std::size_t indexOf(const std::vector<Member>& members, PlayerEntry& entry)
 
 std::size_t takeOut(std::vector<Member>& members, PlayerEntry& entry)
 {
-    const auto next = members.erase(members.begin() + static_cast<std::ptrdiff_t>(indexOf(members, entry)));
+    const auto next = members.erase(at(members, indexOf(members, entry)));
     return static_cast<std::size_t>(next - members.begin());
 }
 
@@ -27,24 +33,23 @@ std::size_t takeOut(std::vector<Member>& members, PlayerEntry& entry)
 // `takeOut` and `putIn` would give, but found without moving the members below both places.
 std::size_t newIndexOf(const std::vector<Member>& members, std::size_t from)
 {
-    const auto at = [&](std::size_t index) { return members.begin() + static_cast<std::ptrdiff_t>(index); };
     PlayerEntry* const entry = members[from].entry;
-    const auto above = std::ranges::upper_bound(members.begin(), at(from), entry, standsAbove, &Member::entry);
-    if (above != at(from))
+    const auto above = std::ranges::upper_bound(members.begin(), at(members, from), entry, standsAbove, &Member::entry);
+    if (above != at(members, from))
         return static_cast<std::size_t>(above - members.begin());
-    const auto below = std::ranges::upper_bound(at(from + 1), members.end(), entry, standsAbove, &Member::entry);
+    const auto below =
+        std::ranges::upper_bound(at(members, from + 1), members.end(), entry, standsAbove, &Member::entry);
     return static_cast<std::size_t>(below - members.begin()) - 1;
 }
 
 // Moves one member, and those between its two places by one.
 void shift(std::vector<Member>& members, std::size_t from, std::size_t to)
 {
-    const auto at = [&](std::size_t index) { return members.begin() + static_cast<std::ptrdiff_t>(index); };
     const Member moved = members[from];
     if (to < from)
-        std::move_backward(at(to), at(from), at(from + 1));
+        std::move_backward(at(members, to), at(members, from), at(members, from + 1));
     else
-        std::move(at(from + 1), at(to + 1), at(from));
+        std::move(at(members, from + 1), at(members, to + 1), at(members, from));
     members[to] = moved;
 }
 

@@ -129,7 +129,7 @@ Vec2 GuiObject::offsetInParent() const
 }
 
 // What the general way does, `Property::operator=` and `PropertyBase::notify`, when nobody listens: the owner's
-// `onPropertyWritten`, which for a position is `GuiObject`'s own `onMoved`, and then nothing, as `actsAfterWriting` says.
+// `onPropertyWritten`, which for a position is `GuiObject`'s own `onMoved`, then nothing, as `actsAfterWriting` says.
 GuiPosition& GuiPosition::operator=(const Dim2& position)
 {
     auto& object = static_cast<GuiObject&>(*owner);
