@@ -52,9 +52,11 @@ public:
         double bottom = 0;
     };
 
-    // Whether a length lies near enough to the origin for sums of a few such lengths to be off by far less than a
-    // pixel. Not a number is not near.
-    static bool isNear(double length) { return std::abs(length) < 1e12; }
+    // Below this, a double's step is about a ten-thousandth of a pixel, so sums of a few such lengths are off by far
+    // less than a pixel.
+    static constexpr double NEAR_LENGTH = 1e12;
+    // Not a number is not near.
+    static bool isNear(double length) { return std::abs(length) < NEAR_LENGTH; }
 
     // Each entry belongs to the child at the same index of `guiChildren()`.
     struct ChildPlaceList {
