@@ -184,7 +184,13 @@ TEST(Buying, NothingIsSentWithoutANumericProductId)
 
 TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
 {
-    for (const bool isAccepted : {true, false}) {
+    const std::pair<Value, const char*> cases[]{
+        {Record{{"playerId", "10"}, {"productId", "900"}}, SUCCEEDED},
+        {Record{{"playerId", 10}}, SUCCEEDED}, // a game server need not name the product
+        {Value(), WENT_WRONG},
+    };
+    for (const auto& [own, outcome] : cases) {
+        SCOPED_TRACE(own.toText());
         Shopper ann;
         auto& verification = ann.marketplace.ServerPurchaseVerification;
         ann.prompt(ItemKind::Product);
@@ -194,20 +200,21 @@ TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
 
         ann.marketplace.latency = 60;
         ann.clickAndWait("BuyButton");
-        for (const Record& other : {Record{{"playerId", 11}, {"productId", 900}},
-                                    Record{{"playerId", 10}, {"productId", 901}}, Record{{"playerId", 10}}})
+        for (const Record& other :
+             {Record{{"playerId", 11}, {"productId", 900}}, Record{{"playerId", 11}},
+              Record{{"playerId", 10}, {"productId", 901}}, Record{{"playerId", 10}, {"productId", "hat"}}})
             verification.fire(other);
         ann.key(Key::PadA);
         ann.key(Key::PadB);
         ann.wait(0.2);
         EXPECT_TRUE(ann.isSpinning());
 
-        verification.fire(isAccepted ? Record{{"playerId", "10"}, {"productId", "900"}} : Value());
+        verification.fire(own);
         verification.fire({});
         ann.wait(0.2);
-        EXPECT_EQ(ann.description(), isAccepted ? SUCCEEDED : WENT_WRONG);
+        EXPECT_EQ(ann.description(), outcome);
         ann.key(Key::PadB);
-        EXPECT_THAT(ann.signals(), ElementsAre(isAccepted));
+        EXPECT_THAT(ann.signals(), ElementsAre(outcome == SUCCEEDED));
         EXPECT_THAT(ann.purchases(), SizeIs(1));
     }
 }
@@ -280,6 +287,64 @@ TEST(Buying, ALateVerdictOnAnEarlierReceiptDecidesNoLaterPrompt)
         ann.wait(0.2);
         EXPECT_THAT(ann.description(), HasSubstr("succeeded!"));
     }
+}
+
+// Two receipts of one product wait for verdicts that do not say which receipt they answer, and either may come first.
+// Only two verdicts that agree tell the second purchase how it went.
+TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
+{
+    const Value accepted = Record{{"playerId", 10}, {"productId", 900}};
+    const Value refused;
+    const std::tuple<std::string, std::vector<Value>, const char*> cases[]{
+        {"accepted, then refused", {accepted, refused}, "couldn't confirm"},
+        {"refused, then accepted", {refused, accepted}, "couldn't confirm"},
+        {"only one comes", {accepted}, "couldn't confirm"},
+        {"refused twice", {refused, refused}, WENT_WRONG},
+    };
+    for (const auto& [name, verdicts, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        const auto buy = [&](Seconds duration) {
+            ann.prompt(ItemKind::Product);
+            ann.marketplace.latency = 600; // the stand-in's own verdicts come after the test
+            ann.clickAndWait("BuyButton", duration);
+            ann.marketplace.latency = 0.05;
+        };
+        buy(33);
+        ASSERT_THAT(ann.description(), HasSubstr("couldn't confirm"));
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+        buy(1.5);
+        ASSERT_TRUE(ann.isSpinning());
+        for (const Value& verdict : verdicts)
+            ann.marketplace.ServerPurchaseVerification.fire(verdict);
+        ann.wait(30);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+        ann.key(Key::PadB);
+        EXPECT_THAT(ann.signals(), ElementsAre(false, false));
+    }
+}
+
+// A verdict that has not come long after its wait ran out is taken as lost, and later purchases are believed again.
+TEST(Buying, ALostVerdictIsForgottenAfterAFewMinutes)
+{
+    Shopper ann;
+    ann.prompt(ItemKind::Product);
+    ann.marketplace.latency = 1e6;
+    ann.clickAndWait("BuyButton", 33);
+    ASSERT_THAT(ann.description(), HasSubstr("couldn't confirm"));
+    ann.key(Key::PadB);
+    ann.marketplace.latency = 0.05;
+    ann.wait(6 * 60);
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        ann.prompt(ItemKind::Product);
+        ann.clickAndWait("BuyButton");
+        EXPECT_EQ(ann.description(), SUCCEEDED);
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+    }
+    EXPECT_THAT(ann.signals(), ElementsAre(false, true, true, true));
+    EXPECT_EQ(ann.account.dravs, 600);
 }
 
 TEST(Buying, OnePromptAtATimeAndAnEndedOneIgnoresItsButtons)

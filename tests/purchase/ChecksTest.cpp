@@ -106,10 +106,39 @@ TEST(PurchaseChecks, LargeAmountsAreWrittenInFull)
 {
     Shopper ann;
     ann.list({{"PriceInDravs", 0x1p53 - 1}});
-    ann.web.answer("balance", R"({"dravs": 1e20})");
+    ann.web.answer("balance", R"({"dravs": 9007199254740991, "tickets": 9007199254740991})");
     ann.prompt();
     EXPECT_EQ(ann.text("CostText"), "9,007,199,254,740,991");
-    EXPECT_EQ(ann.balanceLine(), "Your balance after this transaction will be D$99,990,992,800,745,259,008.");
+    EXPECT_EQ(ann.balanceLine(), "Your balance after this transaction will be D$0.");
+    ann.click("CancelButton");
+    ann.wait(0.4);
+    ann.list({{"PriceInDravs", 0}, {"PriceInTickets", 1}});
+    ann.prompt();
+    EXPECT_EQ(ann.balanceLine(), "Your balance after this transaction will be 9,007,199,254,740,990 Zel.");
+}
+
+// A balance that no account holds is one gone wrong, as such a price would be, before and after the purchase.
+TEST(PurchaseChecks, ABalanceBeyondWhatADoubleHoldsExactlyCannotBeRetrieved)
+{
+    const std::pair<const char*, Value> cases[]{
+        {R"({"dravs": 1e300})", 100},   {R"({"dravs": "9007199254740992"})", 100},   {R"({"dravs": -1e300})", 100},
+        {R"({"dravs": "1e999"})", 100}, {R"({"dravs": 1000, "tickets": 1e300})", 0},
+    };
+    for (const auto& [balance, dravs] : cases) {
+        SCOPED_TRACE(balance);
+        Shopper ann;
+        ann.list({{"PriceInDravs", dravs}, {"PriceInTickets", 10}});
+        ann.web.answer("balance", balance);
+        ann.prompt();
+        EXPECT_EQ(ann.description(), NO_BALANCE);
+        EXPECT_THAT(ann.purchases(), IsEmpty());
+    }
+    Shopper ann;
+    ann.prompt();
+    ann.web.answer("balance", R"({"dravs": 1e300})");
+    ann.clickAndWait("BuyButton");
+    EXPECT_EQ(ann.description(), SUCCEEDED);
+    EXPECT_EQ(ann.balanceLine(), "");
 }
 
 // Each of them carries the user's login.

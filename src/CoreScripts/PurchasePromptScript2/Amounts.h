@@ -5,6 +5,9 @@
 
 namespace quelmar::purchase {
 
+// The most that a price or a balance can be: a double holds every whole number up to it.
+inline constexpr double MAX_AMOUNT = 0x1p53 - 1;
+
 // "2750": for requests. A large amount is written to the unit, never with an exponent.
 std::string decimalText(double amount);
 

@@ -1,5 +1,6 @@
 #include "CoreScripts/PurchasePromptScript2/Checks.h"
 
+#include "CoreScripts/PurchasePromptScript2/Amounts.h"
 #include "CoreScripts/PurchasePromptScript2/Requests.h"
 
 namespace quelmar::purchase {
@@ -8,9 +9,6 @@ namespace {
 using enum PURCHASE_FAILED;
 
 constexpr std::int64_t PLATFORM_CREATOR_ID = 1;
-
-// The most that a price can be and still be charged as listed: a double holds every whole number up to it.
-constexpr double MAX_PRICE = 0x1p53 - 1;
 
 Verdict refused(PURCHASE_FAILED failure)
 {
@@ -35,7 +33,7 @@ std::optional<Verdict> checkMarketplace(Client& client)
 // A currency counts in whole units: anything else is a listing gone wrong, never to be charged.
 bool isChargeable(Price price)
 {
-    return price.amount >= 0 && price.amount <= MAX_PRICE && std::trunc(price.amount) == price.amount;
+    return price.amount >= 0 && price.amount <= MAX_AMOUNT && std::trunc(price.amount) == price.amount;
 }
 
 bool isSellerRestricted(Client& client, const ProductInfo& info)

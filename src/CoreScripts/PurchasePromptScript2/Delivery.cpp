@@ -2,6 +2,8 @@
 
 #include "platform/services/AssetLoader.h"
 
+#include <algorithm>
+
 namespace quelmar::purchase {
 namespace {
 
@@ -10,12 +12,22 @@ constexpr int GEAR_TYPE_ID = 19;
 // A game server that has not answered by then may never answer, and the prompt is not to wait for ever.
 constexpr Seconds VERIFICATION_TIME_LIMIT = 30;
 
+// How long after its wait a receipt's verdict may still come. A verdict later than that is taken for a later
+// receipt's, so one that never comes troubles only the purchases of the next few minutes.
+constexpr Seconds UNANSWERED_KEPT_FOR = 5 * 60;
+
 Ref<Tool> getToolAsset(Client& client, std::int64_t assetId)
 {
     const auto container = client.services.get<AssetLoader>().load(assetId).tryAwait().value_or(nullptr);
     if (const auto tool = as<Tool>(container))
         return tool;
     return container ? container->findChildOfClass<Tool>() : nullptr;
+}
+
+// The product of a receipt that is one of two, nothing when they differ.
+std::optional<std::int64_t> either(std::optional<std::int64_t> one, std::optional<std::int64_t> other)
+{
+    return one == other ? one : std::nullopt;
 }
 
 } // namespace
@@ -28,6 +40,11 @@ void handOverGear(Client& client, const PurchaseRequest& request, const ProductI
         tool->Parent = client.localPlayer->tools();
 }
 
+bool Receipts::Answer::mayAnswer(std::optional<std::int64_t> receiptProduct) const
+{
+    return !productId || !receiptProduct || productId == receiptProduct;
+}
+
 Receipts::Receipts(Client& client) : client(client), marketplace(client.services.get<Marketplace>())
 {
     marketplace.ServerPurchaseVerification.connect(this, &Receipts::onVerification);
@@ -35,46 +52,111 @@ Receipts::Receipts(Client& client) : client(client), marketplace(client.services
 
 std::optional<PURCHASE_FAILED> Receipts::redeem(const std::string& receipt, std::int64_t productId)
 {
-    const Pending<std::optional<PURCHASE_FAILED>> verdict;
+    const Pending<Outcome> verdict;
     waiting = Wait{productId, verdict};
     client.tasks.delay(VERIFICATION_TIME_LIMIT, [verdict] { verdict.resolve(PURCHASE_FAILED::NOT_CONFIRMED); });
     marketplace.reportReceipt(receipt, client.localPlayer->UserId, productId);
-    const auto answer = verdict.await();
-    waiting.reset();
-    if (answer == PURCHASE_FAILED::NOT_CONFIRMED)
-        unanswered.push_back(productId); // its verdict may come yet
-    return answer;
+    const auto outcome = verdict.await();
+    const Wait ended = *std::exchange(waiting, std::nullopt);
+    if (ended.isAnswered)
+        return outcome;
+    // Its verdict may come yet. After a verdict that may have been the rival's, one of the two still waits for its
+    // own, and it is forgotten when the rival would have been.
+    if (ended.rival)
+        unanswered.push_back({either(ended.rival->productId, productId), ended.rival->forgetAt});
+    else
+        unanswered.push_back({productId, client.tasks.now() + UNANSWERED_KEPT_FOR});
+    return outcome;
 }
 
-// A verdict that nobody waits for changes nothing. The waiting prompt goes on inside `resolve` and ends its wait, so
-// the answer it waits for is held here.
-void Receipts::onVerification(const Value& answer)
+// A verdict that nobody waits for changes nothing but the list of those that may still come.
+void Receipts::onVerification(const Value& verdict)
 {
-    if (isForAnEarlierReceipt(answer) || !waiting)
+    std::erase_if(unanswered,
+                  [now = client.tasks.now()](const Unanswered& receipt) { return receipt.forgetAt <= now; });
+    const auto answer = read(verdict);
+    if (!answer)
         return;
+    if (!waiting || !answer->mayAnswer(waiting->productId))
+        takeEarlier(*answer);
+    else if (!waiting->rival)
+        onFirstVerdict(*answer);
+    else
+        onSecondVerdict(*answer);
+}
+
+// Nothing is a refusal, of any receipt. A record counts for this player, and for its product when it names one.
+std::optional<Receipts::Answer> Receipts::read(const Value& verdict) const
+{
+    if (verdict.isNothing())
+        return Answer{PURCHASE_FAILED::DEFAULT_ERROR, std::nullopt};
+    if (readInteger(verdict["playerId"]) != client.localPlayer->UserId)
+        return std::nullopt;
+    const Value product = verdict["productId"];
+    if (product.isNothing())
+        return Answer{std::nullopt, std::nullopt};
+    const auto productId = readInteger(product);
+    return productId ? std::optional(Answer{std::nullopt, productId}) : std::nullopt;
+}
+
+void Receipts::onFirstVerdict(const Answer& answer)
+{
+    if (const auto rival = takeEarlier(answer)) {
+        waiting->rival = rival;
+        waiting->rivalsOrOwn = answer.outcome;
+    } else {
+        settle(answer.outcome);
+    }
+}
+
+// Between them the two verdicts answer the waiting receipt and its rival, unless this one may be a third's.
+void Receipts::onSecondVerdict(const Answer& answer)
+{
+    const auto eitherProduct = either(waiting->rival->productId, waiting->productId);
+    if (mayAnswerEarlier(answer)) {
+        widenEarlier(answer, eitherProduct); // one of them stands for the receipt left unanswered
+        settle(PURCHASE_FAILED::NOT_CONFIRMED);
+    } else if (!answer.mayAnswer(waiting->rival->productId) || answer.outcome == waiting->rivalsOrOwn) {
+        settle(answer.outcome);
+    } else {
+        settle(PURCHASE_FAILED::NOT_CONFIRMED);
+    }
+}
+
+// The waiting prompt goes on inside `resolve` and ends its wait, so the answer it waits for is held here.
+void Receipts::settle(Outcome outcome)
+{
     const auto verdict = waiting->verdict;
-    if (answer.isNothing())
-        verdict.resolve(PURCHASE_FAILED::DEFAULT_ERROR);
-    else if (accepts(answer, waiting->productId))
-        verdict.resolve(std::nullopt);
+    waiting->isAnswered = true;
+    verdict.resolve(outcome);
 }
 
-// A refusal may be the oldest unanswered receipt's, an acceptance that of the oldest of its product.
-bool Receipts::isForAnEarlierReceipt(const Value& answer)
+// Takes off the first receipt that the verdict may answer. It may be another's of those, so each of them comes to
+// stand for the one taken off too.
+std::optional<Receipts::Unanswered> Receipts::takeEarlier(const Answer& answer)
 {
-    const auto earlier = answer.isNothing()
-                             ? unanswered.begin()
-                             : std::ranges::find_if(unanswered, [&](std::int64_t id) { return accepts(answer, id); });
+    const auto earlier = std::ranges::find_if(
+        unanswered, [&](const Unanswered& receipt) { return answer.mayAnswer(receipt.productId); });
     if (earlier == unanswered.end())
-        return false;
+        return std::nullopt;
+    const Unanswered taken = *earlier;
     unanswered.erase(earlier);
-    return true;
+    widenEarlier(answer, taken.productId);
+    return taken;
 }
 
-bool Receipts::accepts(const Value& answer, std::int64_t productId) const
+bool Receipts::mayAnswerEarlier(const Answer& answer) const
 {
-    return readInteger(answer["playerId"]) == client.localPlayer->UserId &&
-           readInteger(answer["productId"]) == productId;
+    return std::ranges::any_of(unanswered,
+                               [&](const Unanswered& receipt) { return answer.mayAnswer(receipt.productId); });
+}
+
+void Receipts::widenEarlier(const Answer& answer, std::optional<std::int64_t> productId)
+{
+    for (Unanswered& receipt : unanswered) {
+        if (answer.mayAnswer(receipt.productId))
+            receipt.productId = either(receipt.productId, productId);
+    }
 }
 
 } // namespace quelmar::purchase

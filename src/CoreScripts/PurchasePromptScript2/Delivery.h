@@ -5,16 +5,17 @@
 #include "platform/Client.h"
 #include "platform/services/Marketplace.h"
 
-#include <deque>
+#include <vector>
 
 namespace quelmar::purchase {
 
 // Puts the asset's tool into the backpack, when it is gear that the game wants equipped.
 void handOverGear(Client& client, const PurchaseRequest& request, const ProductInfo& info);
 
-// A developer product's receipts and the game server's verdicts on them. A verdict names the player and the product
-// but never the receipt, so one that may still answer an earlier receipt, whose wait ran out, is taken as that
-// receipt's: a prompt believes only a verdict that can be its own.
+// A developer product's receipts and the game server's verdicts on them. A verdict names the player, perhaps the
+// product, but never the receipt. A receipt whose wait ran out may get its verdict yet, so a verdict that may be
+// either its or the waiting receipt's decides nothing until a second one tells them apart or agrees with it. A
+// receipt unanswered long after its wait is taken as lost, so that it weighs on no later purchase.
 class Receipts {
 public:
     explicit Receipts(Client& client);
@@ -24,19 +25,44 @@ public:
     std::optional<PURCHASE_FAILED> redeem(const std::string& receipt, std::int64_t productId);
 
 private:
-    struct Wait {
-        std::int64_t productId;
-        Pending<std::optional<PURCHASE_FAILED>> verdict;
+    using Outcome = std::optional<PURCHASE_FAILED>; // nothing: accepted
+
+    // A verdict for this player.
+    struct Answer {
+        Outcome outcome;
+        std::optional<std::int64_t> productId; // nothing: it may be any receipt's
+
+        bool mayAnswer(std::optional<std::int64_t> receiptProduct) const;
     };
 
-    void onVerification(const Value& answer);
-    bool isForAnEarlierReceipt(const Value& answer);
-    bool accepts(const Value& answer, std::int64_t productId) const;
+    // A receipt whose wait ran out. After a verdict that may have been either of two, it stands for both.
+    struct Unanswered {
+        std::optional<std::int64_t> productId; // nothing: it may be of any product
+        Seconds forgetAt;
+    };
+
+    struct Wait {
+        std::int64_t productId;
+        Pending<Outcome> verdict;
+        bool isAnswered = false; // by verdicts, and not by the time limit
+        // An earlier receipt taken off the unanswered list for a verdict that may be its or this one's.
+        std::optional<Unanswered> rival;
+        Outcome rivalsOrOwn; // what that verdict said
+    };
+
+    void onVerification(const Value& verdict);
+    std::optional<Answer> read(const Value& verdict) const;
+    void onFirstVerdict(const Answer& answer);
+    void onSecondVerdict(const Answer& answer);
+    void settle(Outcome outcome);
+    std::optional<Unanswered> takeEarlier(const Answer& answer);
+    bool mayAnswerEarlier(const Answer& answer) const;
+    void widenEarlier(const Answer& answer, std::optional<std::int64_t> productId);
 
     Client& client;
     Marketplace& marketplace;
-    std::optional<Wait> waiting;         // while a prompt waits for its receipt's verdict
-    std::deque<std::int64_t> unanswered; // the products of the receipts whose wait ran out, oldest first
+    std::optional<Wait> waiting;        // while a prompt waits for its receipt's verdict
+    std::vector<Unanswered> unanswered; // in the order in which their waits ended
 };
 
 } // namespace quelmar::purchase

@@ -56,6 +56,13 @@ bool isRefusal(const Value& answer)
     return answer.record()->contains("success") && !answer["success"].isTrue();
 }
 
+// A balance that no account holds is as unreadable as a missing one.
+std::optional<double> readBalance(const Value& value)
+{
+    const auto balance = readNumber(value);
+    return balance && std::abs(*balance) <= MAX_AMOUNT ? balance : std::nullopt;
+}
+
 Answer<std::string> postForm(Client& client, const std::string& path, const std::string& form)
 {
     return await(client.services.get<WebApi>().post(path, form, {.contentType = "application/x-www-form-urlencoded"}));
@@ -128,8 +135,8 @@ std::optional<Balance> getPlayerBalance(Client& client)
     if (!record)
         return std::nullopt;
     if (hasBudget)
-        return Balance{readNumber((*record)["Dravs"]), 0};
-    return Balance{readNumber((*record)["dravs"]), readNumber((*record)["tickets"])};
+        return Balance{readBalance((*record)["Dravs"]), 0};
+    return Balance{readBalance((*record)["dravs"]), readBalance((*record)["tickets"])};
 }
 
 std::optional<double> getPlayerFunds(Client& client, Currency currency)
