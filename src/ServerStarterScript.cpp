@@ -7,6 +7,11 @@ namespace {
 
 constexpr Seconds RUN_POLL_INTERVAL = 0.1;
 
+// How long a holder may stay out of reach: as long as their client takes to notice and to free the dialog, and a
+// second more for that release to arrive.
+constexpr Seconds AWAY_ALLOWANCE = WALK_AWAY_CHECK_PERIOD + RELEASE_DELAY + 1;
+constexpr Seconds AWAY_CHECK_PERIOD = 1;
+
 Ref<RemoteEvent> makeRemote(Server& server, const std::string& name)
 {
     return Create<RemoteEvent>({prop::Name = name, prop::Parent = server.world->coreStorage});
@@ -26,11 +31,12 @@ void serveNewFollower(Server& server, Script& script)
 }
 
 // The in-use marks of NPC dialogs, as clients ask for them. A client may take a free dialog that its player can
-// reach and free only one that its player holds. A player who leaves cannot free their dialogs any more, so the
-// server does.
+// reach and free only one that its player holds. A player who leaves, or who stays out of reach for longer than
+// their client would take to free the dialog, cannot be relied on to free it, so the server does. A dialog is
+// marked exactly while it is held, as far as the server is concerned.
 class DialogHolds {
 public:
-    explicit DialogHolds(Server& server) : players(*server.world->players)
+    explicit DialogHolds(Server& server) : server(server), players(*server.world->players)
     {
         const auto remote = makeRemote(server, "SetDialogInUse");
         connections += remote->ServerEvent.connect(this, &DialogHolds::onMessage);
@@ -40,6 +46,7 @@ public:
 private:
     struct Hold {
         Ref<Player> holder;
+        std::optional<Seconds> awaySince; // the first check that found the holder out of reach since they were in it
         Connections whileMarked;
     };
 
@@ -67,8 +74,13 @@ private:
 
     void take(const Ref<Dialog>& dialog, const Ref<Player>& claimant)
     {
-        if (holds.contains(dialog) || !isWithinReach(*claimant, *dialog))
+        if (holds.contains(dialog))
             return;
+        // The claimant's client has marked the dialog already; a refusal takes that mark back.
+        if (!isWithinReach(*claimant, *dialog)) {
+            dialog->InUse = false;
+            return;
+        }
         dialog->InUse = true;
         Hold& hold = holds[dialog];
         hold.holder = claimant;
@@ -77,6 +89,30 @@ private:
             if (!stillInUse)
                 std::erase_if(holds, [marked](const auto& entry) { return entry.first.get() == marked; });
         });
+        if (!checkingReach) {
+            checkingReach = true;
+            server.tasks.delay(AWAY_CHECK_PERIOD, [this] { checkReach(); });
+        }
+    }
+
+    // Runs while anything is held, so an idle server does no work for its dialogs.
+    void checkReach()
+    {
+        const Seconds now = server.tasks.now();
+        std::vector<Ref<Dialog>> abandoned;
+        for (auto& [dialog, hold] : holds) {
+            if (!hasWalkedAway(*hold.holder, *dialog))
+                hold.awaySince.reset();
+            else if (!hold.awaySince)
+                hold.awaySince = now;
+            else if (now - *hold.awaySince >= AWAY_ALLOWANCE)
+                abandoned.push_back(dialog);
+        }
+        std::ranges::for_each(abandoned, [this](const Ref<Dialog>& dialog) { release(dialog); });
+
+        checkingReach = !holds.empty();
+        if (checkingReach)
+            server.tasks.delay(AWAY_CHECK_PERIOD, [this] { checkReach(); });
     }
 
     void release(const Ref<Dialog>& dialog)
@@ -91,8 +127,10 @@ private:
         return found == holds.end() ? nullptr : found->second.holder;
     }
 
+    Server& server;
     Players& players;
     std::map<Ref<Dialog>, Hold> holds;
+    bool checkingReach = false;
     Connections connections;
 };
 

@@ -15,4 +15,9 @@ bool isWithinReach(const Player& player, const Dialog& dialog)
     return part && position && (part->Placement->Position - *position).length() < dialog.ConversationDistance;
 }
 
+bool hasWalkedAway(const Player& player, const Dialog& dialog)
+{
+    return dialog.part() && !isWithinReach(player, dialog);
+}
+
 } // namespace quelmar

@@ -149,7 +149,34 @@ TEST_F(DialogMarkTest, OnlyAPlayerWithinReachTakesAFreeDialog)
     }
     const auto partless = Create<Dialog>({prop::Parent = play.world->workspace});
     EXPECT_FALSE(mark(play, {partless, true}, partless));
+
+    // A client marks the dialog as soon as it starts a talk; the server's refusal undoes that.
+    dialog->InUse = true;
+    EXPECT_FALSE(mark(bob, {dialog, true}));
     EXPECT_TRUE(mark(play, {dialog, true}));
+}
+
+// The holder's client would free the dialog within a few seconds of walking away; this one never does.
+TEST_F(DialogMarkTest, TheServerFreesAHoldWhoseHolderStaysOutOfReach)
+{
+    const auto carried = place();
+    EXPECT_TRUE(mark(play, {dialog, true}));
+    EXPECT_TRUE(mark(bob, {carried, true}, carried));
+    carried->Parent = play.world->workspace; // off its part: never too far, as on the client
+
+    standAt(*play.player, {30, 0, 0});
+    play.wait(5);
+    standAt(*play.player, {4, 0, 0});
+    play.wait(2);
+    standAt(*play.player, {0, 0, 30});
+    play.wait(6.5);
+    EXPECT_TRUE(dialog->InUse);
+    play.wait(2);
+    EXPECT_FALSE(dialog->InUse);
+    EXPECT_TRUE(carried->InUse);
+
+    EXPECT_TRUE(mark(bob, {dialog, true}));
+    EXPECT_TRUE(mark(play, {dialog, false}));
 }
 
 TEST_F(DialogMarkTest, OnlyTheHolderFreesADialog)

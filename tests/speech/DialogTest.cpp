@@ -168,6 +168,28 @@ TEST(Dialogs, AnotherPlayerCanNeitherFreeNorTakeOneInUse)
     EXPECT_THAT(talk.offered(), ElementsAre("a?", "b?", "Goodbye!"));
 }
 
+// Ann starts a talk within reach and is out of it by the time the server hears her claim.
+TEST(Dialogs, AClaimThatTheServerRefusesEndsTheTalkAndLeavesTheDialogFree)
+{
+    Talk talk({SERVER_FLAG}, DeviceKind::Tv);
+    Seat bob(talk, "Bob", 11, BARE);
+    bob.client.startScript("CoreScripts/MainBotChatScript2", bob.client.root);
+    talk.wait(0.2);
+    talk.user.keyDown(Key::PadX);
+    talk.walkTo({29, 0, 0});
+    talk.step(2);
+    EXPECT_FALSE(talk.dialog->InUse);
+    EXPECT_EQ(talk.message(), "Chat ended because you walked away");
+    EXPECT_FALSE(talk.client.actions.isBound("Nothing"));
+    talk.wait(2);
+    EXPECT_TRUE(talk.isOnScreen(PROMPT));
+
+    bob.click(PROMPT);
+    talk.wait(OPENING);
+    EXPECT_TRUE(talk.dialog->InUse);
+    EXPECT_TRUE(bob.isOnScreen("UserDialogArea"));
+}
+
 TEST(Dialogs, OneAtATimeAndAnEndedOneNeverSpeaksAgain)
 {
     Talk talk;

@@ -5,8 +5,6 @@ namespace {
 
 constexpr auto SWALLOW_ACTION = "Nothing";
 constexpr Seconds REPLY_TIME = 15;
-constexpr Seconds RELEASE_DELAY = 5;
-constexpr Seconds LEAVE_CHECK_PERIOD = 1;
 constexpr Seconds RESPONSE_DELAY = 1;
 constexpr Seconds SHORTEST_PAUSE = 0.75;
 constexpr Seconds PAUSE_PER_BYTE = 1.5 / 75;
@@ -66,8 +64,10 @@ void Conversation::onInUseChanged(const Ref<Dialog>& dialog)
 {
     if (dialog != current)
         return;
+    // The server undoes a claim that it refuses, as when the user has walked away before it heard it.
+    const bool walkedAway = isTooFar(*dialog);
     endDialog();
-    message.showMessage(NO_REPLY);
+    message.showMessage(walkedAway ? WALKED_AWAY : NO_REPLY);
 }
 
 bool Conversation::outlasts(const Job& step)
@@ -122,15 +122,14 @@ void Conversation::sayGoodbye(const std::string& text)
         endDialog();
 }
 
-// A dialog that has left its part is never too far; a user without a character always is.
 bool Conversation::isTooFar(const Dialog& dialog) const
 {
-    return dialog.part() && !isWithinReach(*client.localPlayer, dialog);
+    return hasWalkedAway(*client.localPlayer, dialog);
 }
 
 void Conversation::checkForLeaveArea()
 {
-    while (pause(LEAVE_CHECK_PERIOD)) {
+    while (pause(WALK_AWAY_CHECK_PERIOD)) {
         if (isTooFar(*current)) {
             endDialog();
             return message.showMessage(WALKED_AWAY);

@@ -14,7 +14,8 @@ public:
     // Does nothing while a conversation runs or the dialog is in use. Waits while the partner speaks.
     void startDialog(const Ref<Dialog>& dialog);
 
-    // A change of the current dialog's mark means that the reply time has run out.
+    // A change of the current dialog's mark means that the reply time has run out, or that the server refused
+    // the claim.
     void onInUseChanged(const Ref<Dialog>& dialog);
 
     bool isRunning() const { return current != nullptr; }
