@@ -24,7 +24,11 @@ void serveNewFollower(Server& server, Script& script)
     const auto remote = makeRemote(server, "NewFollower");
     remote->ServerEvent.connect([&server, &news, remote](const Ref<Player>& sender, const List& arguments) {
         const auto claim = readFollowClaim(*server.world->players, sender, arguments);
-        if (claim && news.matters(*claim) && isConfirmed(server.services.get<WebApi>(), *claim) && news.isNews(*claim))
+        if (!claim)
+            return;
+        const auto ticket = news.claimed(*claim);
+        if (news.matters(*claim) && isConfirmed(server.services.get<WebApi>(), *claim) &&
+            news.isCurrent(*claim, ticket) && news.isNews(*claim))
             remote->fireClient(server, claim->target, {sender});
     });
     server.world->players->PlayerRemoving.connect([&news](const Ref<Player>& leaver) { news.forget(leaver->UserId); });

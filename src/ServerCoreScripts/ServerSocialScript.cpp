@@ -123,7 +123,11 @@ void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
 void FollowRelay::relay(Ref<Player> sender, const List& arguments)
 {
     const auto claim = readFollowClaim(players, sender, arguments);
-    if (!claim || !isConfirmed(web, *claim))
+    if (!claim)
+        return;
+    // What the web confirms late, after a later claim of the pair, no longer stands.
+    const auto ticket = news.claimed(*claim);
+    if (!isConfirmed(web, *claim) || !news.isCurrent(*claim, ticket))
         return;
 
     const std::int64_t senderId = sender->UserId;

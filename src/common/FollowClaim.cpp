@@ -30,20 +30,48 @@ bool isConfirmed(WebApi& web, const FollowClaim& claim)
     }
 }
 
+FollowNews::Ticket FollowNews::claimed(const FollowClaim& claim)
+{
+    const Ticket ticket = ++lastTicket;
+    if (bothStay(claim))
+        pairs[usersOf(claim)].latest = ticket;
+    return ticket;
+}
+
+bool FollowNews::isCurrent(const FollowClaim& claim, Ticket ticket) const
+{
+    if (!bothStay(claim))
+        return true;
+    const auto pair = pairs.find(usersOf(claim));
+    return pair != pairs.end() && pair->second.latest == ticket;
+}
+
 bool FollowNews::isNews(const FollowClaim& claim)
 {
     // Whoever left meanwhile has been forgotten, and is not to be remembered again.
-    if (!players.contains(claim.sender) || !players.contains(claim.target))
+    if (!bothStay(claim))
         return claim.follows;
-    if (claim.follows)
-        return told.insert(usersOf(claim)).second;
-    told.erase(usersOf(claim));
-    return false;
+    const bool wasTold = std::exchange(pairs[usersOf(claim)].told, claim.follows);
+    return claim.follows && !wasTold;
+}
+
+bool FollowNews::matters(const FollowClaim& claim) const
+{
+    const auto pair = pairs.find(usersOf(claim));
+    return claim.follows || (pair != pairs.end() && pair->second.told);
 }
 
 void FollowNews::forget(std::int64_t userId)
 {
-    std::erase_if(told, [userId](const auto& users) { return users.first == userId || users.second == userId; });
+    std::erase_if(pairs, [userId](const auto& entry) {
+        const auto& [followerId, followedId] = entry.first;
+        return followerId == userId || followedId == userId;
+    });
+}
+
+bool FollowNews::bothStay(const FollowClaim& claim) const
+{
+    return players.contains(claim.sender) && players.contains(claim.target);
 }
 
 } // namespace quelmar

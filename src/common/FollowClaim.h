@@ -23,18 +23,28 @@ std::optional<bool> askWhetherFollowing(WebApi& web, std::int64_t followerId, st
 bool isConfirmed(WebApi& web, const FollowClaim& claim);
 
 // The follows that the followed players have been told of, so that a client that repeats a follow does not repeat
-// its announcement.
+// its announcement, and the claims of each pair that still wait for the web.
 class FollowNews {
 public:
+    using Ticket = std::uint64_t;
+
     explicit FollowNews(const Players& players) : players(players) {}
 
-    // Takes a confirmed claim: whether it is a follow that its target is yet to be told of, as they now are. An
-    // unfollow ends the follow, so that the next one is news again. Once either player has left, as they may have while
-    // the web answered, a follow is news and nothing is kept.
+    // Takes a claim as it comes, before the web is asked about it. A later claim of the same pair, a follow or an
+    // unfollow, ends what this one was about.
+    Ticket claimed(const FollowClaim& claim);
+
+    // Whether the claim of this ticket is still the latest of its pair, so that what the web confirmed for it still
+    // stands. Once either player has left, as they may have while the web answered, nothing is kept and it is.
+    bool isCurrent(const FollowClaim& claim, Ticket ticket) const;
+
+    // Takes a confirmed, current claim: whether it is a follow that its target is yet to be told of, as they now are.
+    // An unfollow ends the follow, so that the next one is news again. Once either player has left, a follow is news
+    // and nothing is kept.
     bool isNews(const FollowClaim& claim);
 
     // Whether `isNews` can change anything: for a follow, or for an unfollow of a follow that was told of.
-    bool matters(const FollowClaim& claim) const { return claim.follows || told.contains(usersOf(claim)); }
+    bool matters(const FollowClaim& claim) const;
 
     // Of a user who left, and may follow and unfollow elsewhere before coming back.
     void forget(std::int64_t userId);
@@ -42,10 +52,17 @@ public:
 private:
     using Users = std::pair<std::int64_t, std::int64_t>; // the follower's and the followed user's ids
 
+    struct Pair {
+        Ticket latest = 0; // of the last claim
+        bool told = false; // of a follow that still stands
+    };
+
     static Users usersOf(const FollowClaim& claim) { return {claim.sender->UserId, claim.target->UserId}; }
+    bool bothStay(const FollowClaim& claim) const;
 
     const Players& players;
-    std::set<Users> told;
+    Ticket lastTicket = 0;
+    std::map<Users, Pair> pairs; // while both users are in the game
 };
 
 } // namespace quelmar

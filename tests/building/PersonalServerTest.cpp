@@ -53,9 +53,6 @@ TEST(PersonalServerScript, LoadsRanksAndStoresThoseThatChanged)
               "https://api.quelmar.example/RoleSets/GetRoleSetForUser?placeId=77&userId=11");
 
     place.game.leave(place.join(12));
-    const auto hasty = place.game.join("Hasty", 13);
-    hasty->PersonalServerRank = 240;
-    place.game.leave(hasty);
     early->PersonalServerRank = 240;
     place.game.close();
     place.wait(0.1);
@@ -128,6 +125,31 @@ TEST(PersonalServerScript, ARankGivenInTheGameOutlivesALateLookup)
     place.game.leave(promoted);
     place.wait(3);
     EXPECT_EQ(place.storedRanks[11], 240);
+}
+
+TEST(PersonalServerScript, StoresARankGivenBeforeTheLookupAnsweredWhenThePlayerLeavesFirst)
+{
+    PersonalServer place;
+    place.storedRanks[11] = 128;
+    place.storedRanks[12] = 128;
+    place.start();
+    place.web.latency = 2;
+    const auto banned = place.game.join("Banned", 11);
+    const auto promoted = place.game.join("Promoted", 12);
+    place.wait(0.5);
+    banned->PersonalServerRank = 10;
+    banned->PersonalServerRank = 0; // the ban removes the player at once
+    promoted->PersonalServerRank = 240;
+    place.game.leave(promoted);
+    place.wait(0.1);
+    EXPECT_FALSE(place.world->players->contains(banned));
+
+    const auto back = place.game.join("Banned", 11);
+    place.wait(8);
+    EXPECT_EQ(place.storedRanks[11], 0);
+    EXPECT_EQ(place.storedRanks[12], 240);
+    EXPECT_FALSE(place.world->players->contains(back));
+    EXPECT_EQ(back->PersonalServerRank, 0);
 }
 
 TEST(PersonalServerScript, StoresOnePlayersRanksInTheOrderTheyWereGiven)

@@ -182,6 +182,38 @@ TEST_F(Toasts, NoneComeFromABlockedPlayer)
     EXPECT_EQ(takeToasts(), Texts());
 }
 
+// One waits for a place behind three toasts, another has its place and waits for its turn to slide in.
+TEST_F(Toasts, NoneComesOnScreenFromAPlayerBlockedWhileItWaited)
+{
+    const auto bob = game.join("Bob", 11);
+    const auto cid = game.join("Cid", 12);
+    BlockingUtility& blocking = require<PlayerDropDown>().CreateBlockingUtility();
+    const auto newFollower = Create<RemoteEvent>({prop::Name = "NewFollower", prop::Parent = world->coreStorage});
+    step();
+    send("a", {{"Duration", 2}});
+    send("b", {{"Duration", 2}});
+    community.requestFriendship(cid, player);
+    community.requestFriendship(bob, player);
+    newFollower->fireClient(server, player, {bob});
+    newFollower->fireClient(server, player, {cid});
+    wait(0.1);
+    for (const auto& sender : {bob, cid})
+        run([&, sender] { blocking.BlockPlayerAsync(sender); });
+
+    Texts seen;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        step();
+        for (const auto& toast : get("NotificationFrame")->children<Frame>()) {
+            const std::string title = toast->findChild<TextLabel>("NotificationTitle")->Text;
+            const bool onScreen = user.centerOf(*toast).X < client.screen.size().X;
+            if (onScreen && std::ranges::find(seen, title) == seen.end())
+                seen.push_back(title);
+        }
+    }
+    EXPECT_EQ(seen, (Texts{"a", "b"}));
+    EXPECT_FALSE(find("AcceptButton"));
+}
+
 TEST_F(Toasts, StandStillWhileTheGamepadIsInThem)
 {
     send("old", {{"Button1", "A"}, {"Duration", 1}});

@@ -188,6 +188,44 @@ TEST(FollowNews, OfAFollowerWhoLeftWhileTheWebAnsweredIsForgotten)
     }
 }
 
+// The web confirms a follow only after it has ended. That counts for nothing, and the next follow is news.
+TEST(FollowNews, ALateConfirmationOfAFollowThatEndedCountsForNothing)
+{
+    const std::string following = "user/following-exists";
+    for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
+        SCOPED_TRACE(scenario.flags.back());
+        Announcements news(scenario);
+        Play& play = news.play;
+        // Only the relay keeps records, and there the late confirmation changes none.
+        const bool keepsRecords = scenario.flags.back() == "UserServerFollowers";
+        const auto expected = [&](bool bobFollows) { return keepsRecords ? relationship(bobFollows, false) : Value(); };
+        const auto annsRecordOfBob = [&] {
+            Value table;
+            if (const auto remote = play.world->coreStorage->findChild<RemoteFunction>("GetFollowRelationships"))
+                play.finish([&] { table = remote->receive(play.player, {}).await(); });
+            return table["11"];
+        };
+
+        play.web.latency = 1;
+        play.web.answer(following, R"({"success":true,"isFollowing":true})");
+        news.claim(true);
+        play.wait(0.2);
+        play.web.latency = 0.05;
+        play.web.answer(following, R"({"success":true,"isFollowing":false})");
+        news.claim(false);
+        play.wait(2);
+        EXPECT_EQ(news.count, 0);
+        EXPECT_EQ(annsRecordOfBob(), expected(false));
+
+        play.web.forget(following);
+        news.community.follows = {{11, 10}};
+        news.claim(true);
+        play.wait(0.3);
+        EXPECT_EQ(news.count, 1);
+        EXPECT_EQ(annsRecordOfBob(), expected(true));
+    }
+}
+
 TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
 {
     const auto bob = game.join("Bob", 11);

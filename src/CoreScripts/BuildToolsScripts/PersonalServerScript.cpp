@@ -156,8 +156,10 @@ private:
         const auto rank = roleSets.lookUp(*player);
         autoSave.countPlayers();
         const auto watch = watches.find(player);
-        if (watch == watches.end() || !server.world->players->contains(player))
-            return unwatchRank(player);
+        if (watch == watches.end() || !server.world->players->contains(player)) {
+            unwatchRank(player);
+            return;
+        }
 
         // A failed lookup leaves the 0 with which a player joins. Writing it could ban one who was promoted meanwhile,
         // and a rank given in the game while the web answered is newer than the web's.
@@ -174,10 +176,12 @@ private:
         const auto player = as<Player>(child);
         if (!player)
             return;
-        unwatchRank(player);
+        const bool changedInGame = unwatchRank(player) > 0;
         autoSave.countPlayers();
-        if (const auto record = StartingPlayerRanks.extract(player);
-            record && player->PersonalServerRank != record.mapped())
+        // A rank given in the game before the web answered is stored too: it is newer than whatever the web holds,
+        // and a ban must not be undone by the next join.
+        const auto record = StartingPlayerRanks.extract(player);
+        if (record ? player->PersonalServerRank != record.mapped() : changedInGame)
             roleSets.store(*player);
     }
 
@@ -198,10 +202,14 @@ private:
         watches[player].rankChanged = player->PersonalServerRank.onChange(onChange);
     }
 
-    void unwatchRank(const Ref<Player>& player)
+    // How often the rank was changed in the game while it was followed.
+    std::size_t unwatchRank(const Ref<Player>& player)
     {
-        if (const auto watch = watches.extract(player))
-            watch.mapped().rankChanged.disconnect();
+        auto watch = watches.extract(player);
+        if (!watch)
+            return 0;
+        watch.mapped().rankChanged.disconnect();
+        return watch.mapped().changes;
     }
 
     void removeBanned(const Ref<Player>& player)

@@ -27,6 +27,7 @@ void ToastQueue::sendNotifcation(const Toast& toast)
     const auto notification = std::make_shared<Notification>();
     notification->frame = createNotification(client, toast.title, toast.text, toast.image);
     notification->duration = std::isfinite(toast.duration) ? toast.duration : DEFAULT_NOTIFICATION_DURATION;
+    notification->isWithdrawn = toast.isWithdrawn;
     addButton(notification, toast, toast.left, toast.right.text.empty() ? ButtonPlace::Across : ButtonPlace::Left);
     addButton(notification, toast, toast.right, ButtonPlace::Right);
     if (toast.startsBesideTallSlot)
@@ -97,11 +98,25 @@ void ToastQueue::removeNotification(const Ref<Notification>& notification)
 void ToastQueue::enterInTurn()
 {
     while (!entering.empty()) {
+        const auto next = std::move(entering.front());
         entering.pop_front();
+        if (next->isWithdrawn && next->isWithdrawn()) {
+            dropUnseen(next);
+            continue;
+        }
         updateNotifications();
         client.tasks.wait(TWEEN_TIME);
     }
     isLettingIn = false;
+}
+
+// A toast that still waits beside the area gives up its place without sliding in; its timer then finds it gone.
+void ToastQueue::dropUnseen(const Ref<Notification>& notification)
+{
+    notification->isActive = false;
+    std::erase(NotificationQueue, notification);
+    notification->frame->destroy();
+    admitWaiting();
 }
 
 // Stacks the toasts whose turn has come, the newest at the bottom.

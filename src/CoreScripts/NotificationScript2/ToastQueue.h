@@ -28,6 +28,9 @@ struct Toast {
 
     // On: it waits beside the area level with the tall slot that it will take, not with a plain one.
     bool startsBesideTallSlot = false;
+
+    // Asked again when its turn to slide in comes; true drops it unseen, as when its sender was blocked meanwhile.
+    std::function<bool()> isWithdrawn;
 };
 
 class ToastQueue {
@@ -47,6 +50,7 @@ private:
         Seconds duration = 0;
         bool hasButtons = false;
         bool isActive = false; // has a place
+        std::function<bool()> isWithdrawn;
     };
 
     void addButton(const Ref<Notification>& notification, const Toast& toast, const ToastButton& button,
@@ -54,6 +58,7 @@ private:
     void insertNotifcation(const Ref<Notification>& notification);
     void removeNotification(const Ref<Notification>& notification);
     void admitWaiting();
+    void dropUnseen(const Ref<Notification>& notification);
     void enterInTurn();
     void updateNotifications();
 

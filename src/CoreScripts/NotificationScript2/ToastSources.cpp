@@ -104,8 +104,10 @@ void ToastSources::listenForFollowers()
     const auto remote = client.world->coreStorage->waitForChild<RemoteEvent>("NewFollower");
     remote->clientEvent(client.localPlayer).connect([this](const List& arguments) {
         if (const auto follower = argument(arguments, 0).object<Player>(); follower && !isBlocked(*follower))
-            toasts.sendNotifcation(
-                {"New Follower", follower->Name.get() + " is now following you!", avatarOf(*follower)});
+            toasts.sendNotifcation({.title = "New Follower",
+                                    .text = follower->Name.get() + " is now following you!",
+                                    .image = avatarOf(*follower),
+                                    .isWithdrawn = blockedMeanwhile(follower)});
     });
 }
 
@@ -113,11 +115,14 @@ void ToastSources::onFriendEvent(const Ref<Player>& from, const Ref<Player>& to,
 {
     if (from != client.localPlayer && to != client.localPlayer)
         return;
-    const Player& other = from == client.localPlayer ? *to : *from;
-    if (isBlocked(other))
+    const Ref<Player>& other = from == client.localPlayer ? to : from;
+    if (isBlocked(*other))
         return;
     if (event == FriendEvent::Accept)
-        toasts.sendNotifcation({"New Friend", "You are now friends with " + other.Name.get() + "!", avatarOf(other)});
+        toasts.sendNotifcation({.title = "New Friend",
+                                .text = "You are now friends with " + other->Name.get() + "!",
+                                .image = avatarOf(*other),
+                                .isWithdrawn = blockedMeanwhile(other)});
     else if (event == FriendEvent::Issue && to == client.localPlayer && !FriendRequestBlacklist.contains(from))
         sendFriendRequestToast(from);
 }
@@ -138,6 +143,7 @@ void ToastSources::sendFriendRequestToast(const Ref<Player>& sender)
         .right = {"DeclineButton", "Decline", decline},
         .answersOnlyWhileActive = true,
         .startsBesideTallSlot = true,
+        .isWithdrawn = blockedMeanwhile(sender),
     });
 }
 
@@ -179,6 +185,15 @@ bool ToastSources::isBlocked(const Player& player) const
 {
     auto* const blocks = client.findModule<PlayerDropDown>();
     return blocks && blocks->CreateBlockingUtility().IsPlayerBlockedByUserId(player.UserId);
+}
+
+// A toast about a player waits for its place; one blocked in that time is not shown after all.
+std::function<bool()> ToastSources::blockedMeanwhile(const Ref<Player>& player) const
+{
+    return [this, weak = std::weak_ptr(player)] {
+        const auto about = weak.lock();
+        return about && isBlocked(*about);
+    };
 }
 
 std::string ToastSources::avatarOf(const Player& player) const

@@ -25,6 +25,7 @@ private:
     void onQualityRequest(const QualityRequest& request);
 
     bool isBlocked(const Player& player) const;
+    std::function<bool()> blockedMeanwhile(const Ref<Player>& player) const;
     std::string avatarOf(const Player& player) const;
     std::string siteImage(std::string_view path) const;
 
