@@ -42,7 +42,8 @@ DrawList drawTypingField(const Client& client, TextService& fonts)
     const Vec2 pen{inside.Min.X + shift, field.center().Y - LINE_HEIGHT / 2.0};
 
     const TextRun line{.text = text, .font = FIELD_FONT, .lineHeight = LINE_HEIGHT, .color = INK, .bottomColor = INK};
-    drawn.items.push_back({Rect::at(pen, {lineWidth(fonts, text, FIELD_FONT, LINE_HEIGHT), LINE_HEIGHT}), inside, 0, line});
+    drawn.items.push_back(
+        {Rect::at(pen, {lineWidth(fonts, text, FIELD_FONT, LINE_HEIGHT), LINE_HEIGHT}), inside, 0, line});
     drawn.items.push_back({Rect::at(pen + Vec2{beforeCaret, 0}, {CARET_WIDTH, LINE_HEIGHT}), field, 0, CARET});
     return drawn;
 }

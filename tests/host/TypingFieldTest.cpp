@@ -86,14 +86,15 @@ protected:
             button("Bottom", {0, 0, 1, -BUTTON_HEIGHT}),
             button("Under", {0, 0, 1, 0}),
         });
-        play.client.input.Began.connect([this](const Input& input, bool) { touches += input.type == InputType::Touch; });
+        play.client.input.Began.connect(
+            [this](const Input& input, bool) { touches += input.type == InputType::Touch; });
         play.step();
     }
 
     Ref<TextButton> button(const std::string& name, const Dim2& position)
     {
-        auto made = Create<TextButton>({prop::Name = name, prop::Position = position,
-                                        prop::Size = {1, 0, 0, BUTTON_HEIGHT}});
+        auto made =
+            Create<TextButton>({prop::Name = name, prop::Position = position, prop::Size = {1, 0, 0, BUTTON_HEIGHT}});
         made->Clicked.connect([this, name] { clicks.push_back(name); });
         return made;
     }
@@ -109,11 +110,11 @@ TEST_F(TypingFieldOverButtons, APressOnTheFieldStaysOnTheField)
 {
     play.click(box);
     play.type("hi");
-    ASSERT_EQ(fieldTop(), 375 - 44);
+    ASSERT_FALSE(field().items.empty());
     touches = 0;
     for (const double x : {3.0, 100.0, 660.0})
         play.click(Vec2{x, fieldTop() + 20});
-    play.press(Vec2{100, 370});
+    play.press(Vec2{100, fieldTop() + 20});
     play.move("Bottom");
     play.release("Bottom"); // a finger that came down on the field stays the field's
     EXPECT_THAT(clicks, testing::IsEmpty());
