@@ -1,5 +1,7 @@
 #include "local/User.h"
 
+#include <utility>
+
 namespace quelmar::host {
 namespace {
 
@@ -35,16 +37,18 @@ void User::stick(Vec2 position)
 
 void User::move(Vec2 pixel)
 {
-    if (client.device.hasTouch)
-        client.router.touch(FINGER, InputState::Change, pixel);
-    else
+    if (!client.device.hasTouch)
         client.router.moveMouse(pixel);
+    else if (!isOnKeyboard)
+        client.router.touch(FINGER, InputState::Change, pixel);
 }
 
 void User::press(Vec2 pixel)
 {
     if (client.device.hasTouch) {
-        client.router.touch(FINGER, InputState::Begin, pixel);
+        isOnKeyboard = client.screen.keyboardArea().contains(pixel);
+        if (!isOnKeyboard)
+            client.router.touch(FINGER, InputState::Begin, pixel);
         return;
     }
     move(pixel);
@@ -55,10 +59,10 @@ void User::release(Vec2 pixel)
 {
     if (pixel != client.input.pointer() + client.screen.origin())
         move(pixel);
-    if (client.device.hasTouch)
-        client.router.touch(FINGER, InputState::End, pixel);
-    else
+    if (!client.device.hasTouch)
         client.router.mouseButton(InputType::MouseButton1, false);
+    else if (!std::exchange(isOnKeyboard, false))
+        client.router.touch(FINGER, InputState::End, pixel);
 }
 
 void User::rightClick(Vec2 pixel)
@@ -91,7 +95,9 @@ bool User::isOnScreen(const GuiObject& object) const
         if (above->Clips && !above->bounds().contains(object.bounds().center()))
             return false;
     }
-    return object.isShown() && Rect{{}, client.screen.size()}.contains(centerOf(object));
+    const Vec2 center = centerOf(object);
+    return object.isShown() && Rect{{}, client.screen.size()}.contains(center) &&
+           !client.screen.keyboardArea().contains(center);
 }
 
 } // namespace quelmar::host

@@ -5,7 +5,8 @@
 
 namespace quelmar::host {
 
-// Positions are window pixels. On a touch device the pointer is a finger.
+// Positions are window pixels. On a touch device the pointer is a finger, and one that comes down on the device's
+// keyboard belongs to the keyboard until it comes up: the interface beneath never hears of it.
 class User {
 public:
     explicit User(Client& client) : client(client) {}
@@ -25,7 +26,8 @@ public:
     // The objects that a path names, in tree order: names joined by "/", each a descendant of the one before.
     std::vector<Ref<Object>> findAll(std::string_view path) const;
 
-    // The first of them that is shown, with its centre inside the window and not clipped away; else null.
+    // The first of them that is shown, with its centre inside the window, not clipped away and not under the device's
+    // keyboard; else null.
     Ref<GuiObject> findOnScreen(std::string_view path) const;
 
     Vec2 centerOf(const GuiObject& object) const { return object.bounds().center() + client.screen.origin(); }
@@ -35,6 +37,7 @@ private:
     bool isOnScreen(const GuiObject& object) const;
 
     Client& client;
+    bool isOnKeyboard = false; // the finger
 };
 
 } // namespace quelmar::host

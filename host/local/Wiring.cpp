@@ -79,7 +79,7 @@ void wireClient(LocalClient& local)
     services.provide<Marketplace>(backends.add<LocalMarketplace>(local.game));
     services.provide<ContextActions>(backends.add<LocalContextActions>());
     services.provide<LoadingService>(backends.add<LocalLoading>(local));
-    services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client.device));
+    services.provide<Keyboard>(backends.add<LocalKeyboard>(local.client));
     services.provide<ServerLog>(backends.add<LocalServerLog>(local));
     services.provide<ServerStatistics>(backends.add<LocalServerStatistics>(local));
     services.provide<ScriptExecution>(backends.add<LocalScriptExecution>(local));

@@ -9,7 +9,6 @@
 namespace quelmar::host {
 namespace {
 
-constexpr double STRIP_HEIGHT = 44;
 constexpr double FIELD_MARGIN = 6;
 constexpr double TEXT_MARGIN = 8; // inside the field, before the text and after the caret
 constexpr int LINE_HEIGHT = 20;
@@ -25,29 +24,28 @@ constexpr Fill CARET{.color = Color::rgb(0, 110, 230)};
 
 DrawList drawTypingField(const Client& client, TextService& fonts)
 {
-    const auto box = client.focusedTextBox();
-    if (!box || !client.device.hasTouch)
+    const Rect strip = client.screen.keyboardArea();
+    if (strip.isEmpty())
         return {};
-
-    const Vec2 window = client.screen.size();
-    const Rect strip{{0, std::max(0.0, window.Y - STRIP_HEIGHT)}, window};
     const Rect field = strip.grown(-FIELD_MARGIN);
-    const Rect inside{field.Min + Vec2{TEXT_MARGIN, 0}, field.Max - Vec2{TEXT_MARGIN, 0}};
+    const Rect everywhere{{}, client.screen.size()};
+    DrawList drawn{.items = {{strip, everywhere, 0, STRIP}, {field, everywhere, 0, FIELD}}};
+    const auto box = client.focusedTextBox();
+    if (!box) // the keyboard is on its way down
+        return drawn;
 
     // A line longer than the field slides left, so that the caret stays in view.
+    const Rect inside{field.Min + Vec2{TEXT_MARGIN, 0}, field.Max - Vec2{TEXT_MARGIN, 0}};
     const std::string_view text = box->Text.get();
     const double beforeCaret = lineWidth(fonts, text.substr(0, box->caret()), FIELD_FONT, LINE_HEIGHT);
     const double shift = std::min(0.0, inside.size().X - CARET_WIDTH - beforeCaret);
     const Vec2 pen{inside.Min.X + shift, field.center().Y - LINE_HEIGHT / 2.0};
 
-    const Rect everywhere{{}, window};
     const TextRun line{.text = text, .font = FIELD_FONT, .lineHeight = LINE_HEIGHT, .color = INK, .bottomColor = INK};
-    return {.items = {
-                {strip, everywhere, 0, STRIP},
-                {field, everywhere, 0, FIELD},
-                {Rect::at(pen, {lineWidth(fonts, text, FIELD_FONT, LINE_HEIGHT), LINE_HEIGHT}), inside, 0, line},
-                {Rect::at(pen + Vec2{beforeCaret, 0}, {CARET_WIDTH, LINE_HEIGHT}), field, 0, CARET},
-            }};
+    drawn.items.push_back(
+        {Rect::at(pen, {lineWidth(fonts, text, FIELD_FONT, LINE_HEIGHT), LINE_HEIGHT}), inside, 0, line});
+    drawn.items.push_back({Rect::at(pen + Vec2{beforeCaret, 0}, {CARET_WIDTH, LINE_HEIGHT}), field, 0, CARET});
+    return drawn;
 }
 
 } // namespace quelmar::host

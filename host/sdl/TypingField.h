@@ -10,8 +10,9 @@ class TextService;
 
 namespace quelmar::host {
 
-// The field over the interface, in window pixels, while a text box has the focus on a device with touch; else nothing.
-// It is the engine's drawing: the client's tree and draw list stay as they are. Its texts are views into the box.
+// The field over the rows that the screen gives the device's keyboard, in window pixels, and the focused text box's
+// text and caret in it; nothing while the keyboard does not show. It is the engine's drawing: the client's tree and
+// draw list stay as they are. Its texts are views into the box.
 DrawList drawTypingField(const Client& client, TextService& fonts);
 
 } // namespace quelmar::host

@@ -100,6 +100,7 @@ TEST(BackpackSearch, RanksTheInventoryUntilItIsReset)
     search("s");
     play.key(Key::One);
     EXPECT_EQ(play.hotbar() + "|" + play.inventory(), "abc|SwordsSwordAxe");
+    ASSERT_TRUE(play.isOnScreen("Backpack/1")) << "above the keyboard, which has pushed the view up";
     play.drag(1, "Inventory");
     play.tools["Swords"]->destroy();
     EXPECT_EQ(play.inventory(), "SwordAxe");

@@ -63,6 +63,25 @@ TEST(BackpackTools, AreToggledByDigitsClicksAndTaps)
     EXPECT_TRUE(phone.isOnScreen("Hotbar/Number"));
 }
 
+TEST(BackpackTools, WhileTheTypingFieldIsUpTheHotbarShowsAboveItAndATapOnTheFieldEquipsNothing)
+{
+    BackpackPlay play(DeviceKind::Phone);
+    play.giveEach("abc");
+    const auto box = Create<TextBox>({prop::Size = {0, 100, 0, 20}});
+    Create<ScreenGui>({box, prop::Parent = play.client.screen.playerGui});
+    const Vec2 slotAtRest = play.user.centerOf(*play.slot(1));
+    play.click(box);
+
+    const Rect field = play.client.screen.keyboardArea();
+    ASSERT_TRUE(field.contains(slotAtRest));
+    play.click(slotAtRest);
+    EXPECT_EQ(play.hotbar(), "abc");
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_LE(play.get("Hotbar")->bounds().moved(play.client.screen.origin()).Max.Y, field.Min.Y);
+    play.click(play.slot(1));
+    EXPECT_EQ(play.hotbar(), "a*bc");
+}
+
 TEST(BackpackTools, ClassicAndOrdinaryOnesReplaceEachOther)
 {
     BackpackPlay play;

@@ -76,6 +76,77 @@ TEST_F(TypingField, ALongLineSlidesSoThatTheCaretStaysInTheField)
     EXPECT_EQ(caret().Min.X, TEXT_START);
 }
 
+// A button along the bottom of the view, and one just below it, under the field while the field is up.
+class TypingFieldOverButtons : public TypingField {
+protected:
+    TypingFieldOverButtons()
+    {
+        Create<ScreenGui>({
+            prop::Parent = play.client.screen.playerGui,
+            button("Bottom", {0, 0, 1, -BUTTON_HEIGHT}),
+            button("Under", {0, 0, 1, 0}),
+        });
+        play.client.input.Began.connect(
+            [this](const Input& input, bool) { touches += input.type == InputType::Touch; });
+        play.step();
+    }
+
+    Ref<TextButton> button(const std::string& name, const Dim2& position)
+    {
+        auto made =
+            Create<TextButton>({prop::Name = name, prop::Position = position, prop::Size = {1, 0, 0, BUTTON_HEIGHT}});
+        made->Clicked.connect([this, name] { clicks.push_back(name); });
+        return made;
+    }
+
+    double fieldTop() const { return play.client.screen.keyboardArea().Min.Y; }
+
+    static constexpr double BUTTON_HEIGHT = 30;
+    std::vector<std::string> clicks;
+    int touches = 0;
+};
+
+TEST_F(TypingFieldOverButtons, APressOnTheFieldStaysOnTheField)
+{
+    play.click(box);
+    play.type("hi");
+    ASSERT_FALSE(field().items.empty());
+    touches = 0;
+    for (const double x : {3.0, 100.0, 660.0})
+        play.click(Vec2{x, fieldTop() + 20});
+    play.press(Vec2{100, fieldTop() + 20});
+    play.move("Bottom");
+    play.release("Bottom"); // a finger that came down on the field stays the field's
+    EXPECT_THAT(clicks, testing::IsEmpty());
+    EXPECT_EQ(touches, 0) << "nor does the game hear of it";
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->caret(), 2U);
+    EXPECT_FALSE(play.isOnScreen("Under"));
+
+    play.click("Bottom");
+    EXPECT_THAT(clicks, testing::ElementsAre("Bottom"));
+}
+
+TEST_F(TypingFieldOverButtons, TheViewIsPushedUpAboveTheFieldAndStaysUnderAFinger)
+{
+    const auto bottom = play.get("Bottom");
+    play.press(box);
+    EXPECT_TRUE(field().items.empty()) << "while the finger that gave the focus is down";
+    play.release(box);
+    EXPECT_FALSE(field().items.empty());
+    EXPECT_EQ(bottom->bounds().Max.Y + play.client.screen.origin().Y, fieldTop());
+
+    const Vec2 finger = play.user.centerOf(*bottom);
+    play.press(finger);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(field().items.size(), 2U) << "an empty field, until the finger is up";
+    EXPECT_EQ(bottom->bounds().Max.Y, fieldTop());
+    play.release(finger);
+    EXPECT_THAT(clicks, testing::ElementsAre("Bottom"));
+    EXPECT_TRUE(field().items.empty());
+    EXPECT_EQ(bottom->bounds().Max.Y, play.client.screen.size().Y);
+}
+
 class TypingFieldOn : public TypingField, public testing::WithParamInterface<std::pair<DeviceKind, bool>> {
 protected:
     TypingFieldOn() : TypingField(GetParam().first) {}

@@ -51,6 +51,28 @@ TEST(PurchaseDialog, OnATelevisionItHoldsTheGamepadAndThePointerWhileItIsUp)
     EXPECT_EQ(ann.client.input.MouseIconOverride, MouseIcon::GameDecides);
 }
 
+TEST(PurchaseDialog, OnASmallPhoneItsButtonsStayAboveTheTypingFieldWhichBuysNothing)
+{
+    Shopper ann(DeviceKind::Phone, Vec2{667, 280});
+    ann.client.screen.setInset({.top = 36}); // the top bar's
+    const auto box = Create<TextBox>({prop::Size = {0, 100, 0, 20}});
+    Create<ScreenGui>({box, prop::Parent = ann.client.screen.playerGui});
+    ann.click(box);
+    ann.prompt();
+
+    const Rect field = ann.client.screen.keyboardArea();
+    ASSERT_FALSE(field.isEmpty());
+    for (const char* name : {"BuyButton", "CancelButton"})
+        EXPECT_LE(ann.get(name)->bounds().moved(ann.client.screen.origin()).Max.Y, field.Min.Y) << name;
+    ann.click(Vec2{ann.user.centerOf(*ann.get("BuyButton")).X, field.Min.Y + 4});
+    ann.wait(1.5);
+    EXPECT_THAT(ann.purchases(), IsEmpty());
+    EXPECT_TRUE(box->hasFocus());
+
+    ann.clickAndWait("BuyButton");
+    EXPECT_THAT(ann.purchases(), SizeIs(1));
+}
+
 TEST(PurchaseDialog, TheConsoleShowsAThumbnailOnlyWhenItIsFinalAndStillWanted)
 {
     for (const bool isFinal : {true, false}) {

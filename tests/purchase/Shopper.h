@@ -20,7 +20,8 @@ inline constexpr auto WENT_WRONG = "Your purchase of Top Hat failed because some
 
 class Shopper : public Play {
 public:
-    explicit Shopper(DeviceKind device = DeviceKind::Desktop) : Play({.device = device, .startsInterface = false})
+    explicit Shopper(DeviceKind device = DeviceKind::Desktop, std::optional<Vec2> size = {})
+        : Play({.device = device, .size = size, .startsInterface = false})
     {
         client.startScript("CoreScripts/PurchasePromptScript2", client.root);
         step(2);

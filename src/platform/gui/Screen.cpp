@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 
 namespace quelmar {
 namespace {
@@ -57,13 +58,30 @@ Vec2 Screen::size() const
 void Screen::resize(Vec2 size)
 {
     camera.ViewportSize = size;
-    setInset(inset);
+    fitRoots();
 }
 
 void Screen::setInset(const Inset& newInset)
 {
     inset = newInset;
-    const Vec2 area = size() - origin() - Vec2{inset.right, inset.bottom};
+    fitRoots();
+}
+
+void Screen::setKeyboardHeight(double height)
+{
+    if (std::exchange(keyboard, height) != height)
+        fitRoots();
+}
+
+Rect Screen::keyboardArea() const
+{
+    const Vec2 window = size();
+    return {{0, std::max(0.0, window.Y - keyboard)}, window};
+}
+
+void Screen::fitRoots()
+{
+    const Vec2 area = max(size() - origin() - Vec2{inset.right, inset.bottom + keyboard}, {});
     coreGui->setArea(area);
     playerGui->setArea(area);
 }

@@ -37,6 +37,12 @@ public:
     // The window pixel at which GUI positions start.
     Vec2 origin() const { return {inset.left, inset.top}; }
 
+    // The rows at the window's bottom that the device's own keyboard covers while it shows, 0 while it does not. Set by
+    // the engine. The roots end above it, as they do above the inset, so that nothing laid out in them lies beneath.
+    void setKeyboardHeight(double height);
+    // Those rows, in window pixels; empty while the keyboard does not show.
+    Rect keyboardArea() const;
+
     Vec2 measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth = {}) const;
 
     // Moves the tweens and the billboards on by one frame.
@@ -83,6 +89,7 @@ private:
 
     struct Surroundings;
 
+    void fitRoots();
     void refresh();
     void placeRoot(GuiRoot& root, bool takesPointer);
     void sortByZ(std::size_t first);
@@ -100,6 +107,7 @@ private:
     Tasks& tasks;
     Camera& camera;
     Inset inset;
+    double keyboard = 0;
     Ref<GuiObject> highlighted;
     bool repaintsAll = true;
 

@@ -35,6 +35,9 @@ public:
     bool stick(InputType gamepad, Key which, Vec2 position);
     void setGamepadConnected(InputType gamepad, bool connected);
 
+    // Whether a finger is on the screen: one that came down and has not yet come up.
+    bool hasFingerDown() const { return !fingers.empty(); }
+
     // Repeats a held direction. Called by the client once a frame.
     void step();
 
