@@ -224,8 +224,12 @@ bool InputRouter::pass(const Input& input, bool keptByGui, bool usedByGui)
 {
     const bool processed = keptByGui || client.actions.dispatch(input) || usedByGui;
     InputService& service = client.input;
-    auto& event = input.began() ? service.Began : input.state == InputState::Change ? service.Changed : service.Ended;
-    event.fire(input, processed);
+    if (input.state == InputState::End) {
+        service.Ended.fire(input, processed); // to everyone, so that what began in sight ends
+        return processed;
+    }
+    const auto seesIt = [](const Scope* owner) { return !isHiddenWithItsGui(owner); };
+    (input.began() ? service.Began : service.Changed).fireTo(seesIt, input, processed);
     return processed;
 }
 

@@ -58,7 +58,8 @@ private:
     bool navigates() const;
     Pointer makePointer();
 
-    // Offers the input to the core actions unless the GUI keeps it, then announces it.
+    // Offers the input to the core actions unless the GUI keeps it, then announces it. What begins or changes is not
+    // announced to the scripts of a GUI that the engine hides, as it takes no choice; what ends is, to everyone.
     bool pass(const Input& input, bool keptByGui, bool usedByGui = false);
 
     Client& client;
