@@ -96,6 +96,11 @@ TEST(HideInterfaceMenus, TheMenusKeysDoNothingWhileTheInterfaceIsHidden)
              play.key(Key::PadA);
              pause(play);
          }},
+        {DeviceKind::Phone,
+         [&](Play& play) {
+             play.client.router.backButton();
+             pause(play);
+         }},
     };
     for (const auto& [device, walkToLeaving] : walks) {
         SCOPED_TRACE(static_cast<int>(device));

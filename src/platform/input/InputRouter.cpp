@@ -140,6 +140,11 @@ void InputRouter::setGamepadConnected(InputType gamepad, bool connected)
     }
 }
 
+void InputRouter::backButton()
+{
+    client.gui.BackPressed.fireTo(seesInput);
+}
+
 void InputRouter::step()
 {
     dropsNextText = false;
@@ -215,6 +220,12 @@ bool InputRouter::navigates() const
     return selected && selected->isShown() && client.selection.NavigationEnabled && !client.focusedTextBox();
 }
 
+// What the engine hides takes no choice.
+bool InputRouter::seesInput(const Scope* owner)
+{
+    return !isHiddenWithItsGui(owner);
+}
+
 Pointer InputRouter::makePointer()
 {
     return {client.screen, [this](GuiButton& button) { activate(refOf(button)); }};
@@ -228,8 +239,7 @@ bool InputRouter::pass(const Input& input, bool keptByGui, bool usedByGui)
         service.Ended.fire(input, processed); // to everyone, so that what began in sight ends
         return processed;
     }
-    const auto seesIt = [](const Scope* owner) { return !isHiddenWithItsGui(owner); };
-    (input.began() ? service.Began : service.Changed).fireTo(seesIt, input, processed);
+    (input.began() ? service.Began : service.Changed).fireTo(seesInput, input, processed);
     return processed;
 }
 

@@ -9,6 +9,7 @@
 namespace quelmar {
 
 class Client;
+class Scope;
 
 // Positions are window pixels. A result of true tells the game that the interface took the input.
 class InputRouter {
@@ -35,6 +36,9 @@ public:
     bool stick(InputType gamepad, Key which, Vec2 position);
     void setGamepadConnected(InputType gamepad, bool connected);
 
+    // The device's back button, announced as the GUI service's `BackPressed`, but not to a hidden GUI's scripts.
+    void backButton();
+
     // Repeats a held direction. Called by the client once a frame.
     void step();
 
@@ -56,6 +60,7 @@ private:
     void hold(Key source, Direction direction);
     void activate(const Ref<GuiObject>& object);
     bool navigates() const;
+    static bool seesInput(const Scope* owner);
     Pointer makePointer();
 
     // Offers the input to the core actions unless the GUI keeps it, then announces it. What begins or changes is not
