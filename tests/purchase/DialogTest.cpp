@@ -61,9 +61,8 @@ TEST(PurchaseDialog, WhileTheInterfaceIsHiddenItsGamepadButtonsBelongToTheGame)
             Shopper ann(device);
             int gamePresses = 0;
             ann.client.runScript("Jumping", ann.client.localPlayer, [&](Script&) {
-                ann.client.actions.bind("Jump", {Key::PadA, Key::PadB}, [&](const Input& input) {
-                    gamePresses += input.began();
-                });
+                ann.client.actions.bind("Jump", {Key::PadA, Key::PadB},
+                                        [&](const Input& input) { gamePresses += input.began(); });
             });
             ann.step();
             const auto setHidden = [&](bool hidden) { ann.client.screen.coreGui->setShown(!hidden); };

@@ -1,8 +1,8 @@
 #include "platform/gui/Roots.h"
 
 #include "platform/gui/Stage.h"
-#include "platform/runtime/Scope.h"
 #include "platform/gui/TextBox.h"
+#include "platform/runtime/Scope.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Part.h"
 
