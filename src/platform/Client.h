@@ -17,7 +17,7 @@ namespace quelmar {
 // What the interface and the engine tell each other about the GUI as a whole.
 struct GuiService {
     Property<bool> MenuIsOpen;
-    Event<> BackPressed;            // fired by the engine for the device's back button
+    Event<> BackPressed;            // the device's back button, which the engine passes to `router.backButton`
     Event<std::string> VerbInvoked; // for the engine: a button with that verb was clicked
 };
 

@@ -71,5 +71,52 @@ TEST_F(HideInterface, F7DoesNothingUnlessTheGameAllowsIt)
     EXPECT_TRUE(showsCore());
 }
 
+// The keys that open and walk the core menus do nothing while the interface is hidden, so that nothing unseen leads to
+// the leave question; once the interface is back, the same keys lead there in sight.
+TEST(HideInterfaceMenus, TheMenusKeysDoNothingWhileTheInterfaceIsHidden)
+{
+    const auto pause = [](Play& play) { play.wait(0.6); };
+    const struct {
+        DeviceKind device;
+        std::function<void(Play&)> walkToLeaving;
+    } walks[]{
+        {DeviceKind::Desktop,
+         [&](Play& play) {
+             play.key(Key::Escape);
+             pause(play);
+             play.key(Key::L);
+             pause(play);
+         }},
+        {DeviceKind::Tv,
+         [&](Play& play) {
+             play.key(Key::PadStart);
+             pause(play);
+             play.stick({0, -1}); // the leave sector, at the bottom of the ring
+             play.stick({0, 0});
+             play.key(Key::PadA);
+             pause(play);
+         }},
+        {DeviceKind::Phone,
+         [&](Play& play) {
+             play.client.router.backButton();
+             pause(play);
+         }},
+    };
+    for (const auto& [device, walkToLeaving] : walks) {
+        SCOPED_TRACE(static_cast<int>(device));
+        Play play({.device = device, .flags = {"UseInGameTopBar", "AllowHideHudShortcut"}});
+        play.key(Key::F7);
+        walkToLeaving(play);
+        EXPECT_FALSE(play.client.gui.MenuIsOpen);
+        play.key(Key::F7);
+        pause(play);
+        EXPECT_FALSE(play.client.gui.MenuIsOpen);
+        EXPECT_FALSE(play.isOnScreen("LeaveGamePage"));
+
+        walkToLeaving(play);
+        EXPECT_TRUE(play.isOnScreen("LeaveGamePage"));
+    }
+}
+
 } // namespace
 } // namespace quelmar::test

@@ -187,6 +187,58 @@ TEST_F(InputTest, OnlyTheLatestActionThatNamesAnInputGetsIt)
     EXPECT_THAT(trace, ElementsAre("bound again"));
 }
 
+// While the engine hides the core GUI, the actions of the scripts that live in it are passed over: the game's own
+// action beneath gets the input, as does an action of the engine's own code, and they come back with the interface.
+TEST_F(InputTest, TheActionsOfAHiddenContainersScriptsArePassedOver)
+{
+    const auto bindIn = [this](const Ref<Object>& home, const std::string& name, Key key) {
+        client.runScript(name, home, [=, this](Script&) { client.actions.bindPress(name, {key}, note(name)); });
+        play.step();
+    };
+    bindIn(client.localPlayer, "game", Key::PadA);
+    bindIn(client.root, "prompt", Key::PadA);
+    bindIn(client.root, "menu", Key::Escape);
+    client.actions.bindPress("engine", {Key::F9}, note("engine"));
+    std::vector<bool> processed;
+    client.input.Began.connect([&](const Input&, bool taken) { processed.push_back(taken); });
+
+    client.screen.coreGui->setShown(false);
+    for (const Key key : {Key::PadA, Key::Escape, Key::F9})
+        play.key(key);
+    EXPECT_THAT(trace, ElementsAre("game", "engine"));
+    EXPECT_THAT(processed, ElementsAre(true, false, true));
+
+    trace.clear();
+    client.screen.coreGui->setShown(true);
+    for (const Key key : {Key::PadA, Key::Escape})
+        play.key(key);
+    EXPECT_THAT(trace, ElementsAre("prompt", "menu"));
+}
+
+// Nor do they hear input begin or change, so that no key walks a hidden menu; they hear it end, so that a press made
+// in sight comes to its end.
+TEST_F(InputTest, TheScriptsOfAHiddenContainerHearOnlyTheEndsOfInput)
+{
+    std::vector<std::string> heard;
+    const auto listenIn = [&](const Ref<Object>& home, const std::string& name) {
+        client.runScript(name, home, [&, name](Script&) {
+            for (const auto& [event, state] : {std::pair{&client.input.Began, " began"},
+                                               {&client.input.Changed, " changed"},
+                                               {&client.input.Ended, " ended"}})
+                event->connect([&, name, state] { heard.push_back(name + state); });
+        });
+        play.step();
+    };
+    listenIn(client.localPlayer, "game");
+    listenIn(client.root, "menu");
+
+    client.screen.coreGui->setShown(false);
+    play.keyDown(Key::Tab);
+    play.stick({0.5, 0});
+    play.keyUp(Key::Tab);
+    EXPECT_THAT(heard, ElementsAre("game began", "game changed", "game ended", "menu ended"));
+}
+
 TEST_F(InputTest, TheSelectionMovesByNeighboursAndNearnessWithinItsGroup)
 {
     const auto a = add<TextButton>("a", {0, 0});

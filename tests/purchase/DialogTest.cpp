@@ -73,6 +73,40 @@ TEST(PurchaseDialog, OnASmallPhoneItsButtonsStayAboveTheTypingFieldWhichBuysNoth
     EXPECT_THAT(ann.purchases(), SizeIs(1));
 }
 
+// A prompt takes money only on screen. While the engine hides the core GUI, gamepad A and B reach the game's own
+// action and leave the prompt as it is, whether it opened before the hiding or during it; once shown, A buys.
+TEST(PurchaseDialog, WhileTheInterfaceIsHiddenItsGamepadButtonsBelongToTheGame)
+{
+    for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Phone, DeviceKind::Tv}) {
+        for (const bool opensHidden : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(device) << (opensHidden ? " opens hidden" : ""));
+            Shopper ann(device);
+            int gamePresses = 0;
+            ann.client.runScript("Jumping", ann.client.localPlayer, [&](Script&) {
+                ann.client.actions.bind("Jump", {Key::PadA, Key::PadB},
+                                        [&](const Input& input) { gamePresses += input.began(); });
+            });
+            ann.step();
+            const auto setHidden = [&](bool hidden) { ann.client.screen.coreGui->setShown(!hidden); };
+            setHidden(opensHidden);
+            ann.prompt();
+            setHidden(true);
+            ann.key(Key::PadA);
+            ann.key(Key::PadB);
+            ann.wait(1.5);
+            EXPECT_THAT(ann.purchases(), IsEmpty());
+            EXPECT_EQ(gamePresses, 2);
+
+            setHidden(false);
+            EXPECT_TRUE(ann.isOnScreen("BuyButton"));
+            ann.key(Key::PadA);
+            ann.wait(1.5);
+            EXPECT_THAT(ann.purchases(), SizeIs(1));
+            EXPECT_EQ(gamePresses, 2);
+        }
+    }
+}
+
 TEST(PurchaseDialog, TheConsoleShowsAThumbnailOnlyWhenItIsFinalAndStillWanted)
 {
     for (const bool isFinal : {true, false}) {

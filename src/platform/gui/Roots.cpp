@@ -2,6 +2,7 @@
 
 #include "platform/gui/Stage.h"
 #include "platform/gui/TextBox.h"
+#include "platform/runtime/Scope.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Part.h"
 
@@ -25,6 +26,13 @@ void GuiContainer::setShown(bool wanted)
     const auto box = stage() ? stage()->focusedBox : nullptr;
     if (!shown && box && box->isDescendantOf(*this))
         box->releaseFocus();
+}
+
+bool isHiddenWithItsGui(const Scope* script)
+{
+    const auto object = script ? script->script.lock() : nullptr;
+    const auto container = object ? object->findAncestorOfClass<GuiContainer>() : nullptr;
+    return container && !container->isShown();
 }
 
 bool GuiRoot::isShown() const

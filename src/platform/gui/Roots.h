@@ -7,6 +7,7 @@
 namespace quelmar {
 
 class Camera;
+class Scope;
 
 // Holds roots and gives them the screen's area. A client has two: the core GUI and the local player's own.
 class GuiContainer : public GuiNode {
@@ -25,6 +26,10 @@ private:
     Vec2 area;
     bool shown = true;
 };
+
+// Whether the engine hides the container in which the script lives, and so the GUI that it shows there. The engine's
+// own code (null) and a script outside every container are never hidden.
+bool isHiddenWithItsGui(const Scope* script);
 
 class CoreGui : public Class<CoreGui, GuiContainer> {
 public:

@@ -1,5 +1,9 @@
 #include "platform/input/CoreActions.h"
 
+#include "platform/gui/Roots.h"
+#include "platform/runtime/Scope.h"
+#include "platform/runtime/Tasks.h"
+
 #include <algorithm>
 
 namespace quelmar {
@@ -30,7 +34,9 @@ bool matches(const Trigger& trigger, const Input& input)
 
 void CoreActions::bind(const std::string& name, std::vector<Trigger> triggers, Handler handler)
 {
-    Action action{name, std::move(triggers), std::make_unique<Event<Input>>()};
+    const Task* binder = Task::running();
+    Action action{name, std::move(triggers), std::make_unique<Event<Input>>(),
+                  binder ? binder->scope().weak_from_this() : std::weak_ptr<Scope>()};
     action.triggered->connect(std::move(handler));
     unbind(action.name);
     actions.push_back(std::move(action));
@@ -75,7 +81,8 @@ bool CoreActions::dispatch(const Input& input)
 {
     const auto latest = std::find_if(actions.rbegin(), actions.rend(), [&](const Action& action) {
         return action.triggered->hasHandlers() &&
-               std::ranges::any_of(action.triggers, [&](const Trigger& trigger) { return matches(trigger, input); });
+               std::ranges::any_of(action.triggers, [&](const Trigger& trigger) { return matches(trigger, input); }) &&
+               !isHiddenWithItsGui(action.owner.lock().get());
     });
     if (latest == actions.rend())
         return false;

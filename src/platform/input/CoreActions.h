@@ -1,4 +1,8 @@
 // Named bindings of input. Only the latest action that names an input gets it.
+//
+// An action belongs to the script that bound it. While the engine hides the GUI container in which that script lives,
+// the action is passed over as if it were unbound: a hidden interface takes no choice, and the game's own actions
+// beneath it go on working.
 #pragma once
 
 #include "platform/input/Input.h"
@@ -8,6 +12,8 @@
 #include <variant>
 
 namespace quelmar {
+
+class Scope;
 
 enum class CharacterAction { Forward, Backward, Left, Right, Jump };
 
@@ -41,6 +47,7 @@ private:
         std::string name;
         std::vector<Trigger> triggers;
         std::unique_ptr<Event<Input>> triggered; // has no handler once the script that bound it has ended
+        std::weak_ptr<Scope> owner;              // empty for the engine's own bindings
     };
 
     std::vector<Action> actions;

@@ -140,6 +140,11 @@ void InputRouter::setGamepadConnected(InputType gamepad, bool connected)
     }
 }
 
+void InputRouter::backButton()
+{
+    client.gui.BackPressed.fireTo(seesInput);
+}
+
 void InputRouter::step()
 {
     dropsNextText = false;
@@ -215,6 +220,12 @@ bool InputRouter::navigates() const
     return selected && selected->isShown() && client.selection.NavigationEnabled && !client.focusedTextBox();
 }
 
+// What the engine hides takes no choice.
+bool InputRouter::seesInput(const Scope* owner)
+{
+    return !isHiddenWithItsGui(owner);
+}
+
 Pointer InputRouter::makePointer()
 {
     return {client.screen, [this](GuiButton& button) { activate(refOf(button)); }};
@@ -224,8 +235,11 @@ bool InputRouter::pass(const Input& input, bool keptByGui, bool usedByGui)
 {
     const bool processed = keptByGui || client.actions.dispatch(input) || usedByGui;
     InputService& service = client.input;
-    auto& event = input.began() ? service.Began : input.state == InputState::Change ? service.Changed : service.Ended;
-    event.fire(input, processed);
+    if (input.state == InputState::End) {
+        service.Ended.fire(input, processed); // to everyone, so that what began in sight ends
+        return processed;
+    }
+    (input.began() ? service.Began : service.Changed).fireTo(seesInput, input, processed);
     return processed;
 }
 

@@ -9,6 +9,7 @@
 namespace quelmar {
 
 class Client;
+class Scope;
 
 // Positions are window pixels. A result of true tells the game that the interface took the input.
 class InputRouter {
@@ -38,6 +39,9 @@ public:
     // Whether a finger is on the screen: one that came down and has not yet come up.
     bool hasFingerDown() const { return !fingers.empty(); }
 
+    // The device's back button, announced as the GUI service's `BackPressed`, but not to a hidden GUI's scripts.
+    void backButton();
+
     // Repeats a held direction. Called by the client once a frame.
     void step();
 
@@ -59,9 +63,11 @@ private:
     void hold(Key source, Direction direction);
     void activate(const Ref<GuiObject>& object);
     bool navigates() const;
+    static bool seesInput(const Scope* owner);
     Pointer makePointer();
 
-    // Offers the input to the core actions unless the GUI keeps it, then announces it.
+    // Offers the input to the core actions unless the GUI keeps it, then announces it. What begins or changes is not
+    // announced to the scripts of a GUI that the engine hides, as it takes no choice; what ends is, to everyone.
     bool pass(const Input& input, bool keptByGui, bool usedByGui = false);
 
     Client& client;

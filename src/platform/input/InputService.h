@@ -36,7 +36,8 @@ enum class MouseIcon { GameDecides, Shown, Hidden };
 
 class InputService {
 public:
-    // Always fire, after the GUI and the core actions. The flag tells whether one of those took the input.
+    // Always fire, after the GUI and the core actions. The flag tells whether one of those took the input. Began and
+    // Changed pass over the scripts of a GUI container that the engine hides.
     Event<Input, bool> Began;
     Event<Input, bool> Changed;
     Event<Input, bool> Ended;

@@ -94,12 +94,12 @@ Connection EventBase::add(Scope* scope, Slot::Handler handler)
     return Connection(slots->emplace_back(std::make_shared<Slot>(*this, scope, std::move(handler))));
 }
 
-void EventBase::dispatch(const void* arguments, const std::shared_ptr<void>& keepAlive) const
+void EventBase::dispatch(const void* arguments, const std::shared_ptr<void>& keepAlive, const Reach& reaches) const
 {
     // A copy, since a handler may connect, disconnect, or destroy the event itself.
     const auto round = *slots;
     for (const auto& slot : round) {
-        if (slot->isConnected())
+        if (slot->isConnected() && (!reaches || reaches(slot->owner())))
             slot->run(arguments, keepAlive);
     }
 }

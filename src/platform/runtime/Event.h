@@ -22,6 +22,7 @@ public:
     Slot(EventBase& event, Scope* scope, Handler handler);
 
     bool isConnected() const { return event != nullptr; }
+    Scope* owner() const { return scope; } // null for the engine's own code
     void disconnect();
     void run(const void* arguments, const std::shared_ptr<void>& keepAlive);
 
@@ -62,6 +63,9 @@ private:
 
 class EventBase {
 public:
+    // Tells whether a firing reaches the handlers of a script, or of the engine's own code (null).
+    using Reach = std::function<bool(const Scope* owner)>;
+
     EventBase() = default;
     EventBase(const EventBase&) = delete;
     EventBase& operator=(const EventBase&) = delete;
@@ -72,7 +76,8 @@ public:
 
 protected:
     Connection add(Slot::Handler handler);
-    void dispatch(const void* arguments, const std::shared_ptr<void>& keepAlive = nullptr) const;
+    void dispatch(const void* arguments, const std::shared_ptr<void>& keepAlive = nullptr,
+                  const Reach& reaches = nullptr) const;
     void await(const Slot::Handler& receive);
 
 private:
@@ -113,6 +118,15 @@ public:
             return;
         const Pack pack(std::move(args)...);
         dispatch(&pack);
+    }
+
+    // As `fire`, passing over the handlers that it does not reach.
+    void fireTo(const Reach& reaches, Args... args) const
+    {
+        if (!hasHandlers())
+            return;
+        const Pack pack(std::move(args)...);
+        dispatch(&pack, nullptr, reaches);
     }
 
     // Suspends the task until the next firing. Returns nothing, the one argument, or a tuple of several.

@@ -120,6 +120,7 @@ Ref<Script> Peer::newScript(const std::string& name, const Ref<Object>& parent)
     auto script = scripts.emplace_back(Create<Script>({prop::Name = name}));
     script->scope = tasks.newScope(name);
     script->scope->profiler = services.find<ScriptProfiler>();
+    script->scope->script = script;
     script->Parent = parent;
     return script;
 }

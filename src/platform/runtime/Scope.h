@@ -8,6 +8,7 @@
 
 namespace quelmar {
 
+class Object;
 class ScriptProfiler;
 class Slot;
 class Task;
@@ -26,6 +27,7 @@ public:
     Tasks& tasks;
     const std::string name;
     ScriptProfiler* profiler = nullptr;
+    std::weak_ptr<Object> script; // the script's object in the tree; empty for the engine's own code
 
 private:
     friend class Slot;
