@@ -8,6 +8,7 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <span>
 
 namespace quelmar {
 namespace {
@@ -78,8 +79,9 @@ Decoded decode(std::string_view line)
 }
 
 // Gives each character without a script of its own the script of the one before it, or at the start, of the first
-// after it that has one.
-void resolveScripts(std::vector<Character>& characters)
+// after it that has one. Runs of one level are resolved apart, so that a blank between two directions goes with the
+// run it is drawn in.
+void resolveScripts(std::span<Character> characters)
 {
     const auto first = std::find_if(characters.begin(), characters.end(),
                                     [](const Character& character) { return hasOwnScript(character.script); });
@@ -196,7 +198,6 @@ std::vector<TextSpan> TextSegmenter::visualRuns(std::string_view line) const
         return {{0, line.size(), false, std::any_of(line.begin(), line.end(), isAsciiLetter) ? LATIN : 0}};
 
     Decoded decoded = decode(line);
-    resolveScripts(decoded.characters);
     UErrorCode status = U_ZERO_ERROR;
     UBiDi* bidi = open().directions();
     if (bidi)
@@ -206,6 +207,15 @@ std::vector<TextSpan> TextSegmenter::visualRuns(std::string_view line) const
     const auto levelOf = [&](const Character& character) -> UBiDiLevel {
         return levels && U_SUCCESS(status) ? levels[character.unit] : UBiDiLevel{UBIDI_LTR};
     };
+
+    auto& characters = decoded.characters;
+    for (auto first = characters.begin(); first != characters.end();) {
+        const auto last = std::find_if(first, characters.end(), [&](const Character& character) {
+            return levelOf(character) != levelOf(*first);
+        });
+        resolveScripts({first, last});
+        first = last;
+    }
 
     // In logical order, cut where the level or the script changes.
     std::vector<TextSpan> runs;
