@@ -36,26 +36,10 @@ public:
         }
         Points points = breakPoints(begin, end);
         points.push_back({end, end}); // the paragraph's end, where no hyphen is shown
-        Points clusters; // of the word that is being broken, which may take several lines
-        auto next = points.begin();
+        Points clusters;
         for (std::size_t start = begin; start < end;) {
-            next = std::find_if(next, points.end(), [start](const BreakPoint& point) { return point.end > start; });
-            const auto fitting = pastFitting(next, points.end(), start, end);
-            if (fitting == points.end()) {
-                lines.push_back(lineOf(start, end, false));
-                return;
-            }
-            BreakPoint point;
-            if (fitting != next) {
-                point = *std::prev(fitting);
-            } else {
-                if (clusters.empty() || clusters.back().end != next->end)
-                    clusters = clusterPoints(start, next->end);
-                const auto within = std::find_if(clusters.cbegin(), clusters.cend(),
-                                                 [start](const BreakPoint& each) { return each.end > start; });
-                point = *std::prev(std::max(pastFitting(within, clusters.cend(), start, end), std::next(within)));
-            }
-            if (point.end == end) { // a single cluster, wider than the room, ends it
+            const BreakPoint point = nextBreak(start, end, points, clusters);
+            if (point.end == end) {
                 lines.push_back(lineOf(start, end, false));
                 return;
             }
@@ -66,6 +50,22 @@ public:
     }
 
 private:
+    // Where the line from `start` ends: at the last point that fits, else inside the word, after as many of its
+    // clusters as fit and at least one. `clusters` keeps those of a word that takes several lines.
+    BreakPoint nextBreak(std::size_t start, std::size_t end, const Points& points, Points& clusters) const
+    {
+        const auto after = [](std::size_t offset, const BreakPoint& point) { return offset < point.end; };
+        const auto next = std::upper_bound(points.begin(), points.end(), start, after);
+        const auto fitting = pastFitting(next, points.end(), start, end);
+        if (fitting != next)
+            return *std::prev(fitting);
+
+        if (clusters.empty() || clusters.back().end != next->end)
+            clusters = clusterPoints(start, next->end);
+        const auto within = std::upper_bound(clusters.cbegin(), clusters.cend(), start, after);
+        return *std::prev(std::max(pastFitting(within, clusters.cend(), start, end), std::next(within)));
+    }
+
     // Every blank past the paragraph's start, and each place that the breaking rules allow that follows no blank.
     Points breakPoints(std::size_t begin, std::size_t end) const
     {
