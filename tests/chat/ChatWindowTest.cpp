@@ -9,9 +9,8 @@ using namespace std::chrono_literals;
 
 std::size_t utf8Length(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 TEST(ChatLines, ShowWhoSpeaksToWhomInTheirColor)

@@ -13,11 +13,11 @@ constexpr ScriptCode script(const char (&name)[5])
 
 // Clusters that a reader takes for one letter, each of several code points.
 const std::vector<std::string> CLUSTERS{
-    "e\u0301",                                 // e and a combining accent
+    "e\u0301",                                    // e and a combining accent
     "\U0001F468\u200D\U0001F469\u200D\U0001F467", // a family joined by zero-width joiners
-    "\U0001F44B\U0001F3FD",                   // a hand with a skin tone
-    "\U0001F1EF\U0001F1F5",                   // a flag of two regional indicators
-    "1\uFE0F\u20E3",                           // a keycap
+    "\U0001F44B\U0001F3FD",                       // a hand with a skin tone
+    "\U0001F1EF\U0001F1F5",                       // a flag of two regional indicators
+    "1\uFE0F\u20E3",                              // a keycap
 };
 
 class TextTest : public testing::Test {
@@ -37,7 +37,10 @@ protected:
         return Set(made, body);
     }
 
-    std::vector<TextSpan> runs(std::string_view line) const { return play.client.screen.stage.segmenter.visualRuns(line); }
+    std::vector<TextSpan> runs(std::string_view line) const
+    {
+        return play.client.screen.stage.segmenter.visualRuns(line);
+    }
 
     std::vector<std::string> runTexts(std::string_view line) const
     {
@@ -65,7 +68,8 @@ TEST_F(TextTest, RightToLeftRunsAreReorderedWithinALeftToRightLine)
     EXPECT_EQ(spans[2].script, script("Hebr"));
 
     // Digits after a Hebrew word are drawn left of it, left to right.
-    EXPECT_THAT(runTexts("a \u05E9\u05DC\u05D5\u05DD 123 b"), ElementsAre("a ", "123", "\u05E9\u05DC\u05D5\u05DD ", " b"));
+    EXPECT_THAT(runTexts("a \u05E9\u05DC\u05D5\u05DD 123 b"),
+                ElementsAre("a ", "123", "\u05E9\u05DC\u05D5\u05DD ", " b"));
     // The name and its padding stay at the left of a right-to-left message.
     EXPECT_EQ(runTexts("[Bob]:   \u05E9\u05DC\u05D5\u05DD").front(), "[Bob]:   ");
 }
@@ -109,7 +113,9 @@ TEST_F(TextTest, LinesBreakWhereTheRulesAllowAndKeepTheirBlanks)
         double width;
         std::vector<std::string> lines;
     } cases[] = {
-        {"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8", 20, {"\u65E5\u672C\u8A9E\u306E\u30C6", "\u30AD\u30B9\u30C8"}},
+        {"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8",
+         20,
+         {"\u65E5\u672C\u8A9E\u306E\u30C6", "\u30AD\u30B9\u30C8"}},
         {"  \u4F60\u597D\u4F60\u597D", 20, {"  \u4F60\u597D\u4F60", "\u597D"}},
         {"well-known fact", 28, {"well-", "known", "fact"}},
         {"one  two", 16, {"one ", "two"}},
@@ -185,18 +191,23 @@ TEST_F(TextTest, TheCaretMovesAndDeletesByClusters)
     }
 }
 
-TEST_F(TextTest, APressPutsTheCaretAtTheNearestPlaceBetweenClusters)
+TEST_F(TextTest, APressPutsTheCaretAtTheNearestPlaceBetweenClustersAsDrawn)
 {
-    // "a" is 4 pixels wide, the accented e 8, and "b" 4: the places are at 0, 4, 12 and 16.
-    const auto box = add<TextBox>("ae\u0301b", 400, {prop::ClearsOnFocus = false});
-    const Vec2 corner = play.client.screen.origin() + box->AbsolutePosition + Vec2{0, 5};
+    // Each code point is 4 pixels wide. In "ae\u0301b" the places are at 0, 4, 12 and 16. In "ab" and two Hebrew
+    // letters, drawn from the right, the places before bytes 2, 4 and 6 are at 16, 12 and 8.
     const struct {
+        std::string text;
         double x;
         std::size_t caret;
-    } presses[] = {{1, 0}, {7, 1}, {9, 4}, {15, 5}, {90, 5}};
-    for (const auto& [x, caret] : presses) {
-        play.click(corner + Vec2{x, 0});
-        EXPECT_EQ(box->caret(), caret) << x;
+    } presses[] = {
+        {"ae\u0301b", 1, 0},  {"ae\u0301b", 7, 1},      {"ae\u0301b", 9, 4},       {"ae\u0301b", 15, 5},
+        {"ae\u0301b", 90, 5}, {"ab\u05E9\u05DC", 9, 6}, {"ab\u05E9\u05DC", 13, 4}, {"ab\u05E9\u05DC", 17, 2},
+    };
+    for (const auto& [text, x, caret] : presses) {
+        const auto box = add<TextBox>(text, 400, {prop::ClearsOnFocus = false});
+        play.click(play.client.screen.origin() + box->AbsolutePosition + Vec2{x, 5});
+        EXPECT_EQ(box->caret(), caret) << text << " at " << x;
+        box->destroy();
     }
 }
 

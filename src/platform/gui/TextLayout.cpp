@@ -169,8 +169,7 @@ double lineWidth(TextService& fonts, std::string_view line, Font font, int lineH
     return lineWidth(fonts, TextSegmenter(), line, font, lineHeight);
 }
 
-LinePens::LinePens(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
-                   int lineHeight)
+LinePens::LinePens(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
     : fonts(fonts), line(line), font(font), lineHeight(lineHeight)
 {
     double left = 0;
@@ -183,14 +182,15 @@ LinePens::LinePens(TextService& fonts, const TextSegmenter& segmenter, std::stri
 double LinePens::at(std::size_t offset) const
 {
     const auto holder = std::find_if(placed.begin(), placed.end(), [&](const Placed& each) {
-        return each.run.begin <= offset && (offset < each.run.end || (each.run.end == line.size() && offset >= line.size()));
+        return each.run.begin <= offset &&
+               (offset < each.run.end || (each.run.end == line.size() && offset >= line.size()));
     });
     if (holder == placed.end())
         return 0;
     const TextSpan& run = holder->run;
-    const double before = offset >= run.end ? holder->width
-                                            : fonts.measure(line, {run.begin, offset, run.rightToLeft, run.script},
-                                                            font, lineHeight);
+    const double before = offset >= run.end
+                              ? holder->width
+                              : fonts.measure(line, {run.begin, offset, run.rightToLeft, run.script}, font, lineHeight);
     return holder->left + (run.rightToLeft ? holder->width - before : before);
 }
 

@@ -21,8 +21,8 @@ struct TextLayout {
     struct Line {
         std::size_t begin = 0; // byte offsets into the text
         std::size_t end = 0;
-        double width = 0;      // with the hyphen
-        double hyphen = 0;     // the width of `LINE_END_HYPHEN` at its end, if it has one
+        double width = 0;  // with the hyphen
+        double hyphen = 0; // the width of `LINE_END_HYPHEN` at its end, if it has one
     };
 
     std::vector<Line> lines; // never empty

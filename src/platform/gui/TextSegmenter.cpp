@@ -66,8 +66,8 @@ Decoded decode(std::string_view line)
         const char32_t code = utf8::next(line, offset);
         UErrorCode status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(static_cast<UChar32>(code), &status);
-        decoded.characters.push_back({begin, static_cast<std::int32_t>(decoded.units.size()),
-                                      U_SUCCESS(status) ? script : USCRIPT_COMMON});
+        decoded.characters.push_back(
+            {begin, static_cast<std::int32_t>(decoded.units.size()), U_SUCCESS(status) ? script : USCRIPT_COMMON});
         if (code < 0x10000) {
             decoded.units.push_back(static_cast<char16_t>(code));
         } else {
@@ -79,8 +79,8 @@ Decoded decode(std::string_view line)
 }
 
 // Gives each character without a script of its own the script of the one before it, or at the start, of the first
-// after it that has one. Runs of one level are resolved apart, so that a blank between two directions goes with the
-// run it is drawn in.
+// after it that has one. Each run of one level is resolved apart, so that a blank between two directions goes with
+// the run in which it is drawn.
 void resolveScripts(std::span<Character> characters)
 {
     const auto first = std::find_if(characters.begin(), characters.end(),
@@ -102,6 +102,23 @@ void resolveScripts(std::span<Character> characters)
 ScriptCode codeOf(UScriptCode script)
 {
     return hasOwnScript(script) ? packed(uscript_getShortName(script)) : 0;
+}
+
+// The embedding level of each character in a paragraph that runs left to right; all 0 where the rules cannot run.
+std::vector<UBiDiLevel> levelsOf(UBiDi* bidi, const Decoded& decoded)
+{
+    std::vector<UBiDiLevel> levels(decoded.characters.size(), UBIDI_LTR);
+    UErrorCode status = U_ZERO_ERROR;
+    if (!bidi)
+        return levels;
+    ubidi_setPara(bidi, decoded.units.data(), static_cast<std::int32_t>(decoded.units.size()), UBIDI_LTR, nullptr,
+                  &status);
+    const UBiDiLevel* byUnit = ubidi_getLevels(bidi, &status);
+    if (U_FAILURE(status) || !byUnit)
+        return levels;
+    for (std::size_t index = 0; index < levels.size(); ++index)
+        levels[index] = byUnit[decoded.characters[index].unit];
+    return levels;
 }
 
 // Moves a boundary that the rules gave onto a character boundary within the text, past `after`.
@@ -175,9 +192,18 @@ struct TextSegmenter::Tables {
     Lazy<UBreakIterator, ubrk_close> lines;
     Lazy<UBreakIterator, ubrk_close> clusters;
 
-    UBiDi* directions() { return bidi.get([] { return ubidi_open(); }); }
-    UBreakIterator* lineRules() { return lines.get([] { return openBreaks(UBRK_LINE); }); }
-    UBreakIterator* clusterRules() { return clusters.get([] { return openBreaks(UBRK_CHARACTER); }); }
+    UBiDi* directions()
+    {
+        return bidi.get([] { return ubidi_open(); });
+    }
+    UBreakIterator* lineRules()
+    {
+        return lines.get([] { return openBreaks(UBRK_LINE); });
+    }
+    UBreakIterator* clusterRules()
+    {
+        return clusters.get([] { return openBreaks(UBRK_CHARACTER); });
+    }
 };
 
 TextSegmenter::TextSegmenter() = default;
@@ -198,41 +224,28 @@ std::vector<TextSpan> TextSegmenter::visualRuns(std::string_view line) const
         return {{0, line.size(), false, std::any_of(line.begin(), line.end(), isAsciiLetter) ? LATIN : 0}};
 
     Decoded decoded = decode(line);
-    UErrorCode status = U_ZERO_ERROR;
-    UBiDi* bidi = open().directions();
-    if (bidi)
-        ubidi_setPara(bidi, decoded.units.data(), static_cast<std::int32_t>(decoded.units.size()), UBIDI_LTR,
-                      nullptr, &status);
-    const UBiDiLevel* levels = bidi && U_SUCCESS(status) ? ubidi_getLevels(bidi, &status) : nullptr;
-    const auto levelOf = [&](const Character& character) -> UBiDiLevel {
-        return levels && U_SUCCESS(status) ? levels[character.unit] : UBiDiLevel{UBIDI_LTR};
-    };
-
+    const std::vector<UBiDiLevel> levels = levelsOf(open().directions(), decoded);
     auto& characters = decoded.characters;
-    for (auto first = characters.begin(); first != characters.end();) {
-        const auto last = std::find_if(first, characters.end(), [&](const Character& character) {
-            return levelOf(character) != levelOf(*first);
-        });
-        resolveScripts({first, last});
+    for (std::size_t first = 0; first < characters.size();) {
+        std::size_t last = first;
+        while (last < characters.size() && levels[last] == levels[first])
+            ++last;
+        resolveScripts(std::span(characters).subspan(first, last - first));
         first = last;
     }
 
-    // In logical order, cut where the level or the script changes.
+    // In logical order, cut where the level or the script changes; then in the order in which they are drawn.
     std::vector<TextSpan> runs;
     std::vector<UBiDiLevel> runLevels;
-    for (const Character& character : decoded.characters) {
-        const UBiDiLevel level = levelOf(character);
-        const ScriptCode script = codeOf(character.script);
-        if (runs.empty() || runLevels.back() != level || runs.back().script != script) {
-            if (!runs.empty())
-                runs.back().end = character.begin;
-            runs.push_back({character.begin, line.size(), (level & 1) != 0, script});
-            runLevels.push_back(level);
-        }
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const ScriptCode script = codeOf(characters[index].script);
+        if (!runs.empty() && runLevels.back() == levels[index] && runs.back().script == script)
+            continue;
+        if (!runs.empty())
+            runs.back().end = characters[index].begin;
+        runs.push_back({characters[index].begin, line.size(), (levels[index] & 1) != 0, script});
+        runLevels.push_back(levels[index]);
     }
-    if (runs.size() == 1)
-        return runs;
-
     std::vector<std::int32_t> order(runs.size());
     ubidi_reorderVisual(runLevels.data(), static_cast<std::int32_t>(runs.size()), order.data());
     std::vector<TextSpan> visual;
@@ -263,7 +276,8 @@ std::size_t TextSegmenter::nextCluster(std::string_view text, std::size_t offset
         return text.size();
     const std::size_t after = offset + 1;
     // Two ASCII characters are two clusters, but for a carriage return and line feed.
-    if (isAsciiAt(text, offset) && (after == text.size() || (isAsciiAt(text, after) && text.substr(offset, 2) != "\r\n")))
+    if (isAsciiAt(text, offset) &&
+        (after == text.size() || (isAsciiAt(text, after) && text.substr(offset, 2) != "\r\n")))
         return after;
     UBreakIterator* iterator = open().clusterRules();
     if (!aim(iterator, text)) {
@@ -280,13 +294,15 @@ std::size_t TextSegmenter::previousCluster(std::string_view text, std::size_t of
     if (offset == 0)
         return 0;
     const std::size_t before = offset - 1;
-    if (isAsciiAt(text, before) && (before == 0 || (isAsciiAt(text, before - 1) && text.substr(before - 1, 2) != "\r\n")))
+    if (isAsciiAt(text, before) &&
+        (before == 0 || (isAsciiAt(text, before - 1) && text.substr(before - 1, 2) != "\r\n")))
         return before;
     UBreakIterator* iterator = open().clusterRules();
     if (!aim(iterator, text))
         return utf8::boundaryAtOrBefore(text, before);
     const std::int32_t found = ubrk_preceding(iterator, static_cast<std::int32_t>(offset));
-    const std::size_t boundary = utf8::boundaryAtOrBefore(text, found == UBRK_DONE ? 0 : static_cast<std::size_t>(found));
+    const std::size_t boundary =
+        utf8::boundaryAtOrBefore(text, found == UBRK_DONE ? 0 : static_cast<std::size_t>(found));
     return boundary < offset ? boundary : utf8::boundaryAtOrBefore(text, before);
 }
 

@@ -56,12 +56,14 @@ TextLayout TextObject::layOut(Vec2 room) const
     TextService& fonts = stage()->fonts;
     const TextSegmenter& segmenter = stage()->segmenter;
     if (!TextScaled)
-        return layOutText(fonts, segmenter, Text.get(), Font, FontSize, TextWrapped ? std::optional(room.X) : std::nullopt);
+        return layOutText(fonts, segmenter, Text.get(), Font, FontSize,
+                          TextWrapped ? std::optional(room.X) : std::nullopt);
 
     int fitting = 1;
     for (int tooLarge = MAX_FONT_SIZE + 1; tooLarge - fitting > 1;) {
         const int middle = (fitting + tooLarge) / 2;
-        (fitsInto(layOutText(fonts, segmenter, Text.get(), Font, middle, room.X).bounds, room) ? fitting : tooLarge) = middle;
+        (fitsInto(layOutText(fonts, segmenter, Text.get(), Font, middle, room.X).bounds, room) ? fitting : tooLarge) =
+            middle;
     }
     return layOutText(fonts, segmenter, Text.get(), Font, fitting, room.X);
 }
