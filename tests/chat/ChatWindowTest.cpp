@@ -7,6 +7,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+std::size_t utf8Length(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
 TEST(ChatLines, ShowWhoSpeaksToWhomInTheirColor)
 {
     ChatPlay play(CLASSIC);
@@ -51,6 +57,31 @@ TEST(ChatLines, AnyBytesAreOnlyText)
     EXPECT_EQ(play.lines().back()->AbsoluteSize->Y, 1001);
     play.client.services.get<ChatService>().PlayerChatted.fire({ChatType::Whisper, nullptr, "who?"});
     EXPECT_EQ(play.line(), "From |[]:|who?");
+}
+
+// Ideographs break between any two of them, so a message starts beside the name and fills each line.
+TEST(ChatLines, AnIdeographicMessageStartsBesideTheNameAndFillsItsLines)
+{
+    ChatPlay play;
+    std::string message;
+    for (int count = 0; count < 200; ++count)
+        message += "\u4F60";
+    play.hear(message);
+    const auto label = play.newest("ChatMessage");
+    const auto perLine = static_cast<std::size_t>(label->AbsoluteSize->X / (0.4 * label->FontSize));
+    std::vector<std::string> lines;
+    for (const std::string& drawn : play.drawnTexts())
+        if (drawn.find("\u4F60") != drawn.npos)
+            lines.push_back(drawn);
+    ASSERT_GE(lines.size(), 3U);
+    EXPECT_EQ(lines[0].find("\u4F60"), label->Text->find_first_not_of(' '));
+    for (const std::string& line : lines) {
+        const std::size_t characters = utf8Length(line);
+        EXPECT_LE(characters, perLine) << line;
+        if (&line != &lines.back()) {
+            EXPECT_EQ(characters, perLine) << line;
+        }
+    }
 }
 
 TEST(ChatLines, ARightClickOnANameTogglesThePopup)

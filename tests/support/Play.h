@@ -32,13 +32,27 @@ namespace quelmar::test {
 
 using host::DeviceKind;
 
-// Every character is 0.4 of the line height wide.
+// Every character is 0.4 of the line height wide, but for a soft hyphen, which is not drawn, as in the engine.
 class EvenFonts : public TextService {
 public:
-    double advance(char32_t, Font, int lineHeight) override { return 0.4 * lineHeight; }
+    double advance(char32_t character, Font, int lineHeight) override
+    {
+        return character == SOFT_HYPHEN ? 0 : WIDTH * lineHeight;
+    }
+    double measure(std::string_view line, const TextSpan& run, Font, int lineHeight) override
+    {
+        int shown = 0;
+        for (std::size_t offset = run.begin; offset < run.end;)
+            shown += utf8::next(line, offset) != SOFT_HYPHEN;
+        return shown * WIDTH * lineHeight;
+    }
     bool accepts(std::string_view text) override { return refused.empty() || text.find(refused) == text.npos; }
 
     std::string refused; // a text that holds this is refused
+
+private:
+    static constexpr double WIDTH = 0.4; // of the line height
+    static constexpr char32_t SOFT_HYPHEN = 0xAD;
 };
 
 struct Scenario {

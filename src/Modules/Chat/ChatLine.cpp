@@ -149,7 +149,8 @@ Ref<TextObject> ChatLine::addMark(const std::string& name, const std::string& te
 
 double ChatLine::widthOf(std::string_view text) const
 {
-    return lineWidth(client.screen.stage.fonts, text, settings.Font, lineHeight(settings.Font, fontSize));
+    return lineWidth(client.screen.stage.fonts, client.screen.stage.segmenter, text, settings.Font,
+                     lineHeight(settings.Font, fontSize));
 }
 
 void ChatLine::addPrefix(const ChatMessage& message, const Color& playerColor)

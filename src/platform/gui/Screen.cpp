@@ -88,7 +88,7 @@ void Screen::fitRoots()
 
 Vec2 Screen::measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth) const
 {
-    return layOutText(stage.fonts, text, font, size, wrapWidth).bounds;
+    return layOutText(stage.fonts, stage.segmenter, text, font, size, wrapWidth).bounds;
 }
 
 template <class Root>

@@ -1,6 +1,7 @@
 // What the GUI objects of one client share. The client owns it; objects that outlive the client lose it.
 #pragma once
 
+#include "platform/gui/TextSegmenter.h"
 #include "platform/gui/Tweens.h"
 
 namespace quelmar {
@@ -12,6 +13,7 @@ struct Stage {
     TextService& fonts;
     Tweens tweens;
     Ref<TextBox> focusedBox;
+    TextSegmenter segmenter;
 };
 
 // The objects' way to their stage, which stays valid when the stage has gone.

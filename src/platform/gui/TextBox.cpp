@@ -6,6 +6,7 @@
 #include "platform/runtime/Utf8.h"
 #include "platform/services/TextService.h"
 
+#include <cmath>
 #include <utility>
 
 namespace quelmar {
@@ -72,13 +73,14 @@ void TextBox::insert(std::string_view typed)
     replace(caret(), caret(), clean);
 }
 
+// Moves and deletes by the clusters that a reader takes for one letter: an accented letter, a flag, a family.
 void TextBox::edit(Key key)
 {
+    const TextSegmenter standIn; // for a box that is not on a screen
+    const TextSegmenter& segmenter = stage() ? stage()->segmenter : standIn;
     const std::size_t here = caret();
-    const std::size_t before = here > 0 ? utf8::boundaryAtOrBefore(Text.get(), here - 1) : 0;
-    std::size_t after = here;
-    if (after < Text->size())
-        utf8::next(Text.get(), after);
+    const std::size_t before = segmenter.previousCluster(Text.get(), here);
+    const std::size_t after = segmenter.nextCluster(Text.get(), here);
 
     switch (key) {
     case Key::Backspace: return replace(before, here, "");
@@ -101,16 +103,23 @@ void TextBox::placeCaret(Vec2 pointer)
     while (index + 1 < shown && point.Y >= lineArea(index, shown).Max.Y)
         ++index;
 
+    // The nearest place between clusters; halfway over one, the place after it.
     const auto line = layout().lines[index];
-    double pen = lineArea(index, shown).Min.X;
-    std::size_t offset = line.begin;
-    for (std::size_t next = offset; offset < line.end; offset = next) {
-        const double advance = stage()->fonts.advance(utf8::next(Text.get(), next), Font, layout().lineHeight);
-        if (point.X < pen + advance / 2)
+    const std::string_view text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
+    const TextSegmenter& segmenter = stage()->segmenter;
+    const LinePens pens(stage()->fonts, segmenter, text, Font, layout().lineHeight);
+    const double x = point.X - lineArea(index, shown).Min.X;
+    std::size_t nearest = 0;
+    double nearestDistance = INFINITY;
+    for (std::size_t offset = 0;; offset = segmenter.nextCluster(text, offset)) {
+        if (const double distance = std::abs(pens.at(offset) - x); distance <= nearestDistance) {
+            nearest = offset;
+            nearestDistance = distance;
+        }
+        if (offset == text.size())
             break;
-        pen += advance;
     }
-    moveCaret(offset);
+    moveCaret(line.begin + nearest);
 }
 
 void TextBox::showCaret(bool shown)
@@ -157,8 +166,9 @@ Rect TextBox::caretArea() const
         ++index;
 
     const auto& line = text.lines[index];
-    const auto before = std::string_view(Text.get()).substr(line.begin, std::min(here, line.end) - line.begin);
-    const Vec2 pen{lineWidth(stage()->fonts, before, Font, text.lineHeight), 0};
+    const LinePens pens(stage()->fonts, stage()->segmenter,
+                        std::string_view(Text.get()).substr(line.begin, line.end - line.begin), Font, text.lineHeight);
+    const Vec2 pen{pens.at(std::min(here, line.end) - line.begin), 0};
     return Rect::at(lineArea(index, shown).Min + pen, {CARET_WIDTH, text.lineHeight});
 }
 

@@ -54,15 +54,18 @@ TextLayout TextObject::layOut(Vec2 room) const
         return {.lines = {{}}, .lineHeight = lineHeight(Font, FontSize)};
 
     TextService& fonts = stage()->fonts;
+    const TextSegmenter& segmenter = stage()->segmenter;
     if (!TextScaled)
-        return layOutText(fonts, Text.get(), Font, FontSize, TextWrapped ? std::optional(room.X) : std::nullopt);
+        return layOutText(fonts, segmenter, Text.get(), Font, FontSize,
+                          TextWrapped ? std::optional(room.X) : std::nullopt);
 
     int fitting = 1;
     for (int tooLarge = MAX_FONT_SIZE + 1; tooLarge - fitting > 1;) {
         const int middle = (fitting + tooLarge) / 2;
-        (fitsInto(layOutText(fonts, Text.get(), Font, middle, room.X).bounds, room) ? fitting : tooLarge) = middle;
+        (fitsInto(layOutText(fonts, segmenter, Text.get(), Font, middle, room.X).bounds, room) ? fitting : tooLarge) =
+            middle;
     }
-    return layOutText(fonts, Text.get(), Font, fitting, room.X);
+    return layOutText(fonts, segmenter, Text.get(), Font, fitting, room.X);
 }
 
 std::size_t TextObject::shownLineCount() const
@@ -107,7 +110,12 @@ void TextObject::paintLines(Canvas& canvas, Vec2 shift) const
     for (std::size_t index = 0; index < shown; ++index) {
         const auto& line = text.lines[index];
         run.text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
-        canvas.add(run, lineArea(index, shown).moved(shift));
+        const Rect area = lineArea(index, shown).moved(shift);
+        canvas.add(run, {area.Min, {area.Max.X - line.hyphen, area.Max.Y}});
+        if (line.hyphen > 0) {
+            run.text = LINE_END_HYPHEN;
+            canvas.add(run, {{area.Max.X - line.hyphen, area.Min.Y}, area.Max});
+        }
     }
 }
 

@@ -1,0 +1,215 @@
+#include "support/Play.h"
+
+namespace quelmar::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr ScriptCode script(const char (&name)[5])
+{
+    return ScriptCode(name[0]) << 24 | ScriptCode(name[1]) << 16 | ScriptCode(name[2]) << 8 | ScriptCode(name[3]);
+}
+
+// Clusters that a reader takes for one letter, each of several code points.
+const std::vector<std::string> CLUSTERS{
+    "e\u0301",                                    // e and a combining accent
+    "\U0001F468\u200D\U0001F469\u200D\U0001F467", // a family joined by zero-width joiners
+    "\U0001F44B\U0001F3FD",                       // a hand with a skin tone
+    "\U0001F1EF\U0001F1F5",                       // a flag of two regional indicators
+    "1\uFE0F\u20E3",                              // a keycap
+};
+
+class TextTest : public testing::Test {
+protected:
+    // At size 10 a code point is 4 pixels wide.
+    template <class T = TextLabel>
+    Ref<T> add(const std::string& text, double width, std::type_identity_t<Body<T>> body = {})
+    {
+        const auto made = Create<T>({
+            prop::Text = text,
+            prop::Font = Font::Sans,
+            prop::FontSize = 10,
+            prop::TextAlignX = AlignX::Left,
+            prop::Size = {0, width, 0, 100},
+            prop::Parent = play.client.root,
+        });
+        return Set(made, body);
+    }
+
+    std::vector<TextSpan> runs(std::string_view line) const
+    {
+        return play.client.screen.stage.segmenter.visualRuns(line);
+    }
+
+    std::vector<std::string> runTexts(std::string_view line) const
+    {
+        std::vector<std::string> texts;
+        for (const TextSpan& run : runs(line))
+            texts.emplace_back(line.substr(run.begin, run.end - run.begin));
+        return texts;
+    }
+
+    Play play{BARE};
+};
+
+TEST_F(TextTest, RightToLeftRunsAreReorderedWithinALeftToRightLine)
+{
+    // Hebrew, then Arabic after it, read from the right: the Arabic run is drawn first.
+    const std::string line = "a \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 b";
+    EXPECT_THAT(runTexts(line), ElementsAre("a ", "\u0645\u0631\u062D\u0628\u0627", "\u05E9\u05DC\u05D5\u05DD ", " b"));
+    const auto spans = runs(line);
+    ASSERT_EQ(spans.size(), 4U);
+    EXPECT_FALSE(spans[0].rightToLeft);
+    EXPECT_TRUE(spans[1].rightToLeft);
+    EXPECT_TRUE(spans[2].rightToLeft);
+    EXPECT_EQ(spans[0].script, script("Latn"));
+    EXPECT_EQ(spans[1].script, script("Arab"));
+    EXPECT_EQ(spans[2].script, script("Hebr"));
+
+    // Digits after a Hebrew word are drawn left of it, left to right.
+    EXPECT_THAT(runTexts("a \u05E9\u05DC\u05D5\u05DD 123 b"),
+                ElementsAre("a ", "123", "\u05E9\u05DC\u05D5\u05DD ", " b"));
+    // The name and its padding stay at the left of a right-to-left message.
+    EXPECT_EQ(runTexts("[Bob]:   \u05E9\u05DC\u05D5\u05DD").front(), "[Bob]:   ");
+}
+
+TEST_F(TextTest, RunsCoverTheLineOnceAndChangeWithTheScript)
+{
+    const struct {
+        std::string line;
+        std::vector<ScriptCode> scripts;
+    } cases[] = {
+        {"plain ASCII, 42!", {script("Latn")}},
+        {"42 + 7", {0}},
+        {"\U0001F600 \U0001F389", {0}},
+        {"[Bob]: \u4F60\u597D\u304B\u306A", {script("Latn"), script("Hani"), script("Hira")}},
+        {"\u03BC\u0394\u03A9\u03C0 word", {script("Grek"), script("Latn")}},
+        {"\xFF\xE2\x82 a\xC3", {script("Latn")}},
+        {"\u0645\u0631\u062D\u0628\u0627 1 \u05E9", {script("Hebr"), 0, script("Arab")}},
+    };
+    for (const auto& [line, scripts] : cases) {
+        auto spans = runs(line);
+        std::vector<ScriptCode> found;
+        for (const TextSpan& span : spans)
+            found.push_back(span.script);
+        EXPECT_THAT(found, ElementsAreArray(scripts)) << line;
+
+        std::sort(spans.begin(), spans.end(), [](const TextSpan& a, const TextSpan& b) { return a.begin < b.begin; });
+        std::size_t covered = 0;
+        for (const TextSpan& span : spans) {
+            EXPECT_EQ(span.begin, covered) << line;
+            EXPECT_LT(span.begin, span.end) << line;
+            covered = span.end;
+        }
+        EXPECT_EQ(covered, line.size()) << line;
+    }
+}
+
+TEST_F(TextTest, LinesBreakWhereTheRulesAllowAndKeepTheirBlanks)
+{
+    const struct {
+        std::string text;
+        double width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8",
+         20,
+         {"\u65E5\u672C\u8A9E\u306E\u30C6", "\u30AD\u30B9\u30C8"}},
+        {"  \u4F60\u597D\u4F60\u597D", 20, {"  \u4F60\u597D\u4F60", "\u597D"}},
+        {"well-known fact", 28, {"well-", "known", "fact"}},
+        {"one  two", 16, {"one ", "two"}},
+        // A closing mark stays with the ideograph before it.
+        {"\u4F60\u597D\u3002\u4F60", 8, {"\u4F60", "\u597D\u3002", "\u4F60"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        add(text, width, {prop::TextWrapped = true});
+        EXPECT_THAT(play.drawnTexts(), ElementsAreArray(lines)) << text;
+        play.client.root->destroyChildren();
+    }
+}
+
+TEST_F(TextTest, AWordWiderThanItsRoomBreaksOnlyBetweenClusters)
+{
+    // Each cluster is two or more code points: breaking at code points would cut them.
+    for (const std::string& cluster : CLUSTERS) {
+        std::string word;
+        for (int count = 0; count < 3; ++count)
+            word += cluster;
+        const std::size_t points = word.size() - std::count_if(word.begin(), word.end(), [](char byte) {
+                                       return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+                                   });
+        // Room for one code point less than two clusters.
+        const auto text = add(word, 4.0 * (2 * static_cast<double>(points) / 3 - 1), {prop::TextWrapped = true});
+        EXPECT_THAT(play.drawnTexts(), ElementsAre(cluster, cluster, cluster)) << cluster;
+        text->destroy();
+    }
+    // A single cluster wider than the room still takes a line of its own.
+    add("ab" + CLUSTERS[1], 4, {prop::TextWrapped = true});
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("a", "b", CLUSTERS[1]));
+}
+
+TEST_F(TextTest, ASoftHyphenTakesNoRoomAndShowsAHyphenWhereTheLineBreaks)
+{
+    const std::string word = "co\u00ADoper\u00ADation";
+    EXPECT_EQ(add(word, 100)->TextBounds, Vec2(44, 10));
+    play.client.root->destroyChildren();
+
+    const auto text = add(word, 40, {prop::TextWrapped = true});
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("co\u00ADoper\u00AD", "-", "ation"));
+    EXPECT_EQ(text->TextBounds, Vec2(28, 20));
+    std::vector<Rect> rects;
+    for (const DrawItem& item : play.client.screen.drawList().items)
+        if (std::holds_alternative<TextRun>(item.shape))
+            rects.push_back(item.rect);
+    ASSERT_EQ(rects.size(), 3U);
+    EXPECT_NEAR(rects[0].size().X, 24, 1e-9);
+    EXPECT_NEAR(rects[1].Min.X, rects[0].Max.X, 1e-9);
+    EXPECT_NEAR(rects[1].size().X, 4, 1e-9);
+    EXPECT_EQ(rects[1].Min.Y, rects[0].Min.Y);
+}
+
+TEST_F(TextTest, TheCaretMovesAndDeletesByClusters)
+{
+    const auto box = add<TextBox>("", 400, {prop::ClearsOnFocus = false});
+    box->captureFocus();
+    for (const std::string& cluster : CLUSTERS) {
+        box->Text = "";
+        play.type("a" + cluster + "b");
+        play.key(Key::Left);
+        play.key(Key::Left);
+        EXPECT_EQ(box->caret(), 1U) << cluster;
+        play.key(Key::Delete);
+        EXPECT_EQ(box->Text, "ab") << cluster;
+
+        play.type(cluster);
+        play.key(Key::Left);
+        play.key(Key::Right);
+        EXPECT_EQ(box->caret(), 1 + cluster.size()) << cluster;
+        play.key(Key::Backspace);
+        EXPECT_EQ(box->Text, "ab") << cluster;
+    }
+}
+
+TEST_F(TextTest, APressPutsTheCaretAtTheNearestPlaceBetweenClustersAsDrawn)
+{
+    // Each code point is 4 pixels wide. In "ae\u0301b" the places are at 0, 4, 12 and 16. In "ab" and two Hebrew
+    // letters, drawn from the right, the places before bytes 2, 4 and 6 are at 16, 12 and 8.
+    const struct {
+        std::string text;
+        double x;
+        std::size_t caret;
+    } presses[] = {
+        {"ae\u0301b", 1, 0},  {"ae\u0301b", 7, 1},      {"ae\u0301b", 9, 4},       {"ae\u0301b", 15, 5},
+        {"ae\u0301b", 90, 5}, {"ab\u05E9\u05DC", 9, 6}, {"ab\u05E9\u05DC", 13, 4}, {"ab\u05E9\u05DC", 17, 2},
+    };
+    for (const auto& [text, x, caret] : presses) {
+        const auto box = add<TextBox>(text, 400, {prop::ClearsOnFocus = false});
+        play.click(play.client.screen.origin() + box->AbsolutePosition + Vec2{x, 5});
+        EXPECT_EQ(box->caret(), caret) << text << " at " << x;
+        box->destroy();
+    }
+}
+
+} // namespace
+} // namespace quelmar::test
