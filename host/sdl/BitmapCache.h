@@ -1,42 +1,59 @@
-// Keeps recently used bitmaps within a budget.
+// Keeps the bitmaps of recent frames, as many as the frames use.
 #pragma once
 
 #include "sdl/Bitmap.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
 namespace quelmar::host {
 
-// Two generations: when the young one is full it becomes the old one, and what was not used again is dropped.
-template <class Key>
+// Two generations: when the young one is full it becomes the old one, and what was not used again is dropped. A user
+// that tells where its frames end gets a budget of at least twice what one frame uses, so that a screen full of
+// different bitmaps is kept whole and redrawn from the cache. `Value` has `bytes()`.
+template <class Key, class Value = Bitmap>
 class BitmapCache {
 public:
-    explicit BitmapCache(std::size_t bytesPerGeneration) : budget(bytesPerGeneration) {}
+    explicit BitmapCache(std::size_t leastBytesPerGeneration) : least(leastBytesPerGeneration), budget(least) {}
 
     // Valid until the next call.
     template <class Make>
-    const Bitmap& get(const Key& key, Make make)
+    const Value& get(const Key& key, Make make)
     {
-        if (const auto found = young.find(key); found != young.end())
+        if (const auto found = young.find(key); found != young.end()) {
+            usedThisFrame += found->second.bytes() + ENTRY_OVERHEAD;
             return found->second;
+        }
         auto survivor = old.extract(key);
-        Bitmap bitmap = survivor ? std::move(survivor.mapped()) : make();
+        Value value = survivor ? std::move(survivor.mapped()) : make();
         if (used > budget) {
             old = std::exchange(young, {});
             used = 0;
         }
-        used += bitmap.bytes() + ENTRY_OVERHEAD;
-        return young.emplace(key, std::move(bitmap)).first->second;
+        const std::size_t size = value.bytes() + ENTRY_OVERHEAD;
+        used += size;
+        usedThisFrame += size;
+        return young.emplace(key, std::move(value)).first->second;
     }
+
+    void endFrame()
+    {
+        budget = std::max(least, 2 * usedThisFrame);
+        usedThisFrame = 0;
+    }
+
+    std::size_t size() const { return young.size() + old.size(); }
 
 private:
     static constexpr std::size_t ENTRY_OVERHEAD = 256;
 
+    std::size_t least;
     std::size_t budget;
     std::size_t used = 0;
-    std::map<Key, Bitmap> young;
-    std::map<Key, Bitmap> old;
+    std::size_t usedThisFrame = 0;
+    std::map<Key, Value> young;
+    std::map<Key, Value> old;
 };
 
 } // namespace quelmar::host

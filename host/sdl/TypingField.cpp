@@ -2,7 +2,7 @@
 
 #include "platform/Client.h"
 #include "platform/gui/TextBox.h"
-#include "platform/gui/TextLayout.h"
+#include "sdl/Fonts.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ DrawList drawTypingField(const Client& client, TextService& fonts)
 
     // A line longer than the field slides left, so that the caret stays in view.
     const std::string_view text = box->Text.get();
-    const double beforeCaret = lineWidth(fonts, text.substr(0, box->caret()), FIELD_FONT, LINE_HEIGHT);
+    const double beforeCaret = shapedWidth(fonts, text.substr(0, box->caret()), FIELD_FONT, LINE_HEIGHT);
     const double shift = std::min(0.0, inside.size().X - CARET_WIDTH - beforeCaret);
     const Vec2 pen{inside.Min.X + shift, field.center().Y - LINE_HEIGHT / 2.0};
 
@@ -45,7 +45,7 @@ DrawList drawTypingField(const Client& client, TextService& fonts)
     return {.items = {
                 {strip, everywhere, 0, STRIP},
                 {field, everywhere, 0, FIELD},
-                {Rect::at(pen, {lineWidth(fonts, text, FIELD_FONT, LINE_HEIGHT), LINE_HEIGHT}), inside, 0, line},
+                {Rect::at(pen, {shapedWidth(fonts, text, FIELD_FONT, LINE_HEIGHT), LINE_HEIGHT}), inside, 0, line},
                 {Rect::at(pen + Vec2{beforeCaret, 0}, {CARET_WIDTH, LINE_HEIGHT}), field, 0, CARET},
             }};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Client.h"
 #include "sdl/Survey.h"
+#include "sdl/Surfaces.h"
 #include "sdl/TypingField.h"
 
 namespace quelmar::host {

@@ -109,8 +109,8 @@ TEST_F(Rendering, AddressesFindContentWhateverTheirCaseAndNothingOutsideIt)
 TEST_F(Rendering, TextFillsTheBoxThatLayoutGaveIt)
 {
     for (const Font font : {Font::Sans, Font::ArialBold}) {
-        for (const std::string_view text : {"Hggg iiii WWM", "H\xFF\t★gM", "H中あ한 😀🎉gM"}) {
-            const double width = lineWidth(fonts, text, font, 24);
+        for (const std::string_view text : {"Hggg iiii WWM", "H\xFF\t★gM", "H中あ한 😀🎉gM", "Hi Γειά नमस्ते gM"}) {
+            const double width = host::shapedWidth(fonts, text, font, 24);
             const Area ink = inkOf(draw({{Rect::at({10, 10}, {width, 24}), EVERYWHERE, 0, TextRun{text, font, 24}}}));
             EXPECT_NEAR(ink.left, 11, 1.5) << text;
             EXPECT_NEAR(ink.right, 9 + width, 1.5) << text;
@@ -125,7 +125,7 @@ TEST_F(Rendering, OtherScriptsAndEmojiAreDrawnWithinTheirLineBox)
 {
     constexpr int LINE = 24;
     const auto drawAlone = [&](std::string_view text) {
-        const double width = lineWidth(fonts, text, Font::Sans, LINE);
+        const double width = host::shapedWidth(fonts, text, Font::Sans, LINE);
         return std::pair{width,
                          draw({{Rect::at({10, 10}, {width, LINE}), EVERYWHERE, 0, TextRun{text, Font::Sans, LINE}}})};
     };
