@@ -21,12 +21,25 @@ public:
     template <class Make>
     const Value& get(const Key& key, Make make)
     {
+        if (const Value* found = find(key))
+            return *found;
+        return add(key, make());
+    }
+
+    // Null when it is not kept.
+    const Value* find(const Key& key)
+    {
         if (const auto found = young.find(key); found != young.end()) {
             usedThisFrame += found->second.bytes() + ENTRY_OVERHEAD;
-            return found->second;
+            return &found->second;
         }
         auto survivor = old.extract(key);
-        Value value = survivor ? std::move(survivor.mapped()) : make();
+        return survivor ? &add(key, std::move(survivor.mapped())) : nullptr;
+    }
+
+    // For a key that is not kept yet.
+    const Value& add(const Key& key, Value value)
+    {
         if (used > budget) {
             old = std::exchange(young, {});
             used = 0;
@@ -42,8 +55,6 @@ public:
         budget = std::max(least, 2 * usedThisFrame);
         usedThisFrame = 0;
     }
-
-    std::size_t size() const { return young.size() + old.size(); }
 
 private:
     static constexpr std::size_t ENTRY_OVERHEAD = 256;

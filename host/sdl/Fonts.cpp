@@ -411,7 +411,7 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
     }
 }
 
-Fonts::Fonts() : shelf(facesInOrder()) {}
+Fonts::Fonts() : shelf(facesInOrder()), pictureWorker(PICTURES) {}
 
 Fonts::~Fonts() = default;
 
@@ -484,8 +484,37 @@ Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font 
     return Shaper(*this, font, characters, run.rightToLeft, run.script).shape();
 }
 
+bool Fonts::collectPictures()
+{
+    const std::vector<PictureWorker::Drawn> drawn = pictureWorker.takeDrawn();
+    for (const PictureWorker::Drawn& picture : drawn) {
+        const auto waiting = waitingPictures.find(picture.ticket);
+        const CellKey key = waiting->second;
+        waitingPictures.erase(waiting);
+        askedPictures.erase(key);
+        if (!cells.find(key))
+            cells.add(key, {picture.glyph.bitmap, picture.glyph.left, picture.glyph.top});
+    }
+    return !drawn.empty();
+}
+
+void Fonts::finishPictures()
+{
+    pictureWorker.finish();
+}
+
+void Fonts::askForPicture(const CellKey& key, const Placed& placed, int lineHeight)
+{
+    missed = true;
+    if (!askedPictures.insert(key).second)
+        return;
+    waitingPictures.emplace(nextTicket, key);
+    pictureWorker.request(nextTicket++, placed.glyph, styleOf(std::get<Font>(key)).em * lineHeight);
+}
+
 void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font, int lineHeight)
 {
+    collectPictures();
     const int margin = marginFor(lineHeight);
     const double baseline = std::round(corner.Y + styleOf(font).baseline * lineHeight);
     double runStart = corner.X;
@@ -502,19 +531,25 @@ void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string
             const double start = std::round((runStart + placed.x * lineHeight) * PHASES) / PHASES;
             if (start < -2 * lineHeight || start > letters.width() + margin)
                 continue;
-            const int phase = placed.face->isColored() ? 0 : static_cast<int>((start - std::floor(start)) * PHASES);
-            const Cell& cell = cells.get({font, lineHeight, placed.face, placed.glyph, phase},
-                                         [&] { return drawCell(placed, font, lineHeight, phase); });
-            if (cell.bitmap.area().isEmpty())
+            const bool colored = placed.face->isColored();
+            const int phase = colored ? 0 : static_cast<int>((start - std::floor(start)) * PHASES);
+            const CellKey key{font, lineHeight, placed.face, placed.glyph, phase};
+            const Cell* cell =
+                colored ? cells.find(key) : &cells.get(key, [&] { return drawCell(placed, font, lineHeight, phase); });
+            if (!cell) {
+                askForPicture(key, placed, lineHeight);
                 continue;
-            const Vec2 at{std::floor(start) + cell.left, baseline - std::round(placed.y * lineHeight) + cell.top};
+            }
+            if (cell->bitmap.area().isEmpty())
+                continue;
+            const Vec2 at{std::floor(start) + cell->left, baseline - std::round(placed.y * lineHeight) + cell->top};
             Bitmap* target = &letters;
-            if (placed.face->isColored()) {
+            if (colored) {
                 if (pictures.area() != letters.area())
                     pictures = Bitmap(letters.width(), letters.height());
                 target = &pictures;
             }
-            target->draw({cell.bitmap.area().rect().moved(at), target->area()}, cell.bitmap, toPixel(WHITE));
+            target->draw({cell->bitmap.area().rect().moved(at), target->area()}, cell->bitmap, toPixel(WHITE));
         }
         runStart = runEnd;
     }
@@ -533,12 +568,10 @@ Fonts::Style& Fonts::styleOf(Font font)
     return style;
 }
 
-// The glyph with its corner from the pen's pixel on the baseline; an outline `phase` oversampled pixels to the right.
+// The outline with its corner from the pen's pixel on the baseline, `phase` oversampled pixels to the right.
 Fonts::Cell Fonts::drawCell(const Placed& placed, Font font, int lineHeight, int phase)
 {
     const Typeface::Glyph glyph = placed.face->draw(placed.glyph, styleOf(font).em * lineHeight);
-    if (placed.face->isColored())
-        return {glyph.bitmap, glyph.left, glyph.top};
     const int left = glyph.left + phase; // oversampled pixels from the pen's pixel
     const int cellLeft = static_cast<int>(std::floor(static_cast<double>(left) / PHASES));
     const int inside = left - cellLeft * PHASES;

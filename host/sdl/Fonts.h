@@ -4,8 +4,11 @@
 #include "platform/services/TextService.h"
 #include "sdl/BitmapCache.h"
 #include "sdl/FaceShelf.h"
+#include "sdl/PictureWorker.h"
 
 #include <list>
+#include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -29,6 +32,14 @@ public:
 
     // Ends a frame, so that the glyphs' cache is sized to what one frame draws.
     void endFrame() { cells.endFrame(); }
+
+    // Colour glyphs are drawn away from the frame and left out of it until they are ready. Whether a line drawn since
+    // the last call left one out.
+    bool missedPictures() { return std::exchange(missed, false); }
+    // Whether glyphs that were left out have become ready since the last call.
+    bool collectPictures();
+    // Waits until every glyph that was left out is ready.
+    void finishPictures();
 
     // One glyph of a shaped run. Lengths are fractions of the line height, from the run's start, left to right.
     struct Placed {
@@ -72,7 +83,14 @@ private:
     Shaped shapeAnew(std::string_view line, const TextSpan& run, Font font);
     Cell drawCell(const Placed& placed, Font font, int lineHeight, int phase);
 
+    void askForPicture(const CellKey& key, const Placed& placed, int lineHeight);
+
     FaceShelf shelf;
+    PictureWorker pictureWorker;
+    std::map<std::uint64_t, CellKey> waitingPictures; // by ticket
+    std::set<CellKey> askedPictures;
+    std::uint64_t nextTicket = 0;
+    bool missed = false;
     std::array<Style, 5> styles;
     // By the font, the run's direction and script, and its bytes with their context.
     std::list<std::pair<std::string, Shaped>> runs; // the most recently used first

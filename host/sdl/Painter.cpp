@@ -57,7 +57,6 @@ void Painter::paint(Bitmap& target, const DrawList& list)
         if (!place.clip.isEmpty() && std::isfinite(item.rect.size().length()))
             std::visit([&](const auto& shape) { paint(target, place, shape); }, item.shape);
     }
-    fonts.endFrame();
 }
 
 void Painter::paint(Bitmap& target, const Placement& place, const Fill& fill)

@@ -1,8 +1,8 @@
 #include "sdl/View.h"
 
 #include "platform/Client.h"
-#include "sdl/Survey.h"
 #include "sdl/Surfaces.h"
+#include "sdl/Survey.h"
 #include "sdl/TypingField.h"
 
 namespace quelmar::host {
@@ -19,16 +19,19 @@ bool View::refresh()
 {
     Scene scene = sceneOf(client);
     const DrawList& list = client.screen.drawList();
+    const bool picturesCame = lacksPictures && fonts.collectPictures();
     if (scene != drawnScene) {
         backdrop = drawBackdrop(scene);
         drawnScene = std::move(scene);
-    } else if (list.revision == drawnRevision) {
+    } else if (list.revision == drawnRevision && !picturesCame) {
         return false;
     }
     drawnRevision = list.revision;
     composed = backdrop;
     painter.paint(composed, list);
     painter.paint(composed, drawTypingField(client, fonts));
+    fonts.endFrame();
+    lacksPictures = fonts.missedPictures();
 
     // Only now, since the log's listeners may change the objects that the draw list refers to.
     for (const std::string& address : std::exchange(missingImages, {}))
@@ -39,6 +42,10 @@ bool View::refresh()
 void View::saveScreenshot(const std::string& file)
 {
     refresh();
+    while (lacksPictures) {
+        fonts.finishPictures();
+        refresh();
+    }
     savePng(composed, file);
 }
 

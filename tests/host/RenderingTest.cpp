@@ -29,11 +29,18 @@ protected:
                       R"(<svg width="8" height="8"><circle cx="4" cy="4" r="3" fill="#fff"/></svg>)");
     }
 
-    // On white.
+    // On white, with every colour glyph.
     Bitmap draw(std::vector<DrawItem> items)
     {
+        const DrawList list{std::move(items)};
         Bitmap target(200, 60, WHITE_PIXEL);
-        host::Painter(fonts, images).paint(target, {std::move(items)});
+        host::Painter(fonts, images).paint(target, list);
+        if (fonts.missedPictures()) {
+            fonts.finishPictures();
+            fonts.collectPictures();
+            target = Bitmap(200, 60, WHITE_PIXEL);
+            host::Painter(fonts, images).paint(target, list);
+        }
         return target;
     }
 
