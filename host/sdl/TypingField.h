@@ -1,5 +1,4 @@
-// What a touch device's own keyboard shows above its keys: the text being typed, in a field at the bottom of the
-// window.
+// What a touch device's own keyboard shows above its keys: the text being typed, in a field at the bottom of the window.
 #pragma once
 
 #include "platform/gui/DrawList.h"

@@ -8,9 +8,9 @@ class HideInterface : public testing::Test {
 protected:
     void setUp(bool allowed)
     {
-        play.emplace(
-            Scenario{.flags = allowed ? std::vector<std::string>{"AllowHideHudShortcut"} : std::vector<std::string>{},
-                     .startsInterface = false});
+        play.emplace(Scenario{.flags = allowed ? std::vector<std::string>{"AllowHideHudShortcut"}
+                                               : std::vector<std::string>{},
+                              .startsInterface = false});
         button = Create<TextButton>({prop::Name = "CoreButton", prop::Size = {0, 100, 0, 30}, prop::Text = "Core"});
         button->Clicked.connect([this] { ++clicks; });
         box = Create<TextBox>({prop::Name = "CoreBox", prop::Position = {0, 0, 0, 50}, prop::Size = {0, 100, 0, 20}});
