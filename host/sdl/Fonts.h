@@ -38,6 +38,7 @@ public:
     bool missedPictures() { return std::exchange(missed, false); }
     // Whether glyphs that were left out have become ready since the last call.
     bool collectPictures();
+    bool awaitsPictures() const { return !askedPictures.empty(); }
     // Waits until every glyph that was left out is ready.
     void finishPictures();
 

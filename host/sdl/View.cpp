@@ -6,6 +6,11 @@
 #include "sdl/TypingField.h"
 
 namespace quelmar::host {
+namespace {
+
+constexpr int LONGEST_WAIT_FOR_PICTURES = 4; // refreshes
+
+} // namespace
 
 View::View(Client& client, Fonts& fonts)
     : client(client),
@@ -19,7 +24,8 @@ bool View::refresh()
 {
     Scene scene = sceneOf(client);
     const DrawList& list = client.screen.drawList();
-    const bool picturesCame = lacksPictures && fonts.collectPictures();
+    // Some may have come while the last picture was being painted.
+    const bool picturesCame = lacksPictures && (fonts.collectPictures() || !fonts.awaitsPictures());
     if (scene != drawnScene) {
         backdrop = drawBackdrop(scene);
         drawnScene = std::move(scene);
@@ -42,7 +48,8 @@ bool View::refresh()
 void View::saveScreenshot(const std::string& file)
 {
     refresh();
-    while (lacksPictures) {
+    // A picture that drops out of the glyphs' cache while the others come is asked for again, a few times at most.
+    for (int attempt = 0; attempt < LONGEST_WAIT_FOR_PICTURES && lacksPictures; ++attempt) {
         fonts.finishPictures();
         refresh();
     }

@@ -206,5 +206,28 @@ TEST_F(Rendering, TheViewShowsTheNearerPartAndRedrawsOnlyAfterAChange)
     EXPECT_TRUE(isRed());
 }
 
+TEST_F(Rendering, TheViewShowsColourGlyphsOnceTheyAreDrawnAndOnlyThenRedraws)
+{
+    Play play({.size = Vec2{240, 60}, .startsInterface = false});
+    Create<ScreenGui>({
+        Create<TextLabel>({prop::Size = FULL_SIZE, prop::Text = "🦊🦉🦋🐙", prop::FontSize = 48,
+                           prop::BackgroundTransparency = 1}),
+        prop::Parent = play.client.screen.coreGui,
+    });
+    play.step();
+    host::View view(play.client, fonts);
+    const auto coloredPixels = [&] {
+        return std::ranges::count_if(std::span(view.picture().row(0), view.picture().row(60)), [](Pixel pixel) {
+            return (pixel >> 16 & 255) > (pixel & 255) + 60; // the backdrop is green and blue
+        });
+    };
+    ASSERT_TRUE(view.refresh());
+    const auto before = coloredPixels();
+    fonts.finishPictures();
+    EXPECT_TRUE(view.refresh());
+    EXPECT_GT(coloredPixels(), before + 200);
+    EXPECT_FALSE(view.refresh());
+}
+
 } // namespace
 } // namespace quelmar::test
