@@ -22,6 +22,7 @@ constexpr int FRAMES_PER_CHAT_LINE = 10;
 constexpr int SETTLING_FRAMES = 60;
 constexpr int ARRIVAL_FRAMES = 10; // enough for a chat line to reach the client and be laid out
 constexpr int REDRAWS = 30;
+constexpr int USUAL_LINES = 9;
 constexpr int NEW_EMOJI = 150;
 constexpr int CONSOLE_LINE_LENGTH = 40;
 constexpr char32_t FIRST_IDEOGRAPH = 0x4E00;
@@ -244,8 +245,11 @@ public:
     {
         for (int line = 0; line < CHAT_LINES; ++line)
             frameThatShows(MESSAGES.at(static_cast<std::size_t>(line) % MESSAGES.size()));
-        const double usual = frameThatShows(MESSAGES[0]);
-        return frameThatShows(text) - usual;
+        std::vector<double> usual;
+        for (int line = 0; line < USUAL_LINES; ++line)
+            usual.push_back(frameThatShows(MESSAGES.at(static_cast<std::size_t>(line) % MESSAGES.size())));
+        std::ranges::sort(usual);
+        return frameThatShows(text) - usual[usual.size() / 2];
     }
 
     double medianRedraw()

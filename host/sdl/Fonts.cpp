@@ -97,6 +97,8 @@ void appendDecoded(std::vector<char32_t>& to, std::string_view text)
 // The starts of the grapheme clusters of the characters, and their end.
 std::vector<std::size_t> clusterStarts(std::span<const char32_t> characters)
 {
+    if (characters.size() <= 1)
+        return characters.empty() ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, 1};
     std::u16string units;
     std::vector<std::size_t> characterAt; // of each unit
     for (std::size_t at = 0; at < characters.size(); ++at) {

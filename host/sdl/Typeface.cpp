@@ -57,27 +57,18 @@ std::optional<int> largestStrike(FT_Face face)
     return largest;
 }
 
-// FreeType's colour bitmaps are blue, green, red and alpha, premultiplied, which is ours in another order.
-Bitmap fromColorBitmap(const FT_Bitmap& source)
+// FreeType's colour bitmaps are blue, green, red and alpha, premultiplied, which is ours in another order; its grey
+// ones give only the coverage.
+Bitmap fromFreeType(const FT_Bitmap& source)
 {
+    const bool colored = source.pixel_mode == FT_PIXEL_MODE_BGRA;
     Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
     for (int y = 0; y < bitmap.height(); ++y) {
         const unsigned char* from = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
         Pixel* to = bitmap.row(y);
-        for (int x = 0; x < bitmap.width(); ++x, from += 4)
-            to[x] = Pixel(from[3]) << 24 | Pixel(from[2]) << 16 | Pixel(from[1]) << 8 | from[0];
-    }
-    return bitmap;
-}
-
-Bitmap fromGrayBitmap(const FT_Bitmap& source)
-{
-    Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const unsigned char* from = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
-        Pixel* to = bitmap.row(y);
-        for (int x = 0; x < bitmap.width(); ++x)
-            to[x] = from[x] * 0x01010101U;
+        for (int x = 0; x < bitmap.width(); ++x, from += colored ? 4 : 1)
+            to[x] = colored ? Pixel(from[3]) << 24 | Pixel(from[2]) << 16 | Pixel(from[1]) << 8 | from[0]
+                            : from[0] * 0x01010101U;
     }
     return bitmap;
 }
@@ -149,7 +140,7 @@ Typeface::Glyph Typeface::drawOutline(std::uint32_t glyph, double pixelsPerEm)
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
     const FT_GlyphSlot slot = face->glyph;
-    return {fromGrayBitmap(slot->bitmap), slot->bitmap_left, -slot->bitmap_top};
+    return {fromFreeType(slot->bitmap), slot->bitmap_left, -slot->bitmap_top};
 }
 
 // Straight to the size asked for, in one pass; a colour glyph is not placed at fractions of a pixel.
@@ -158,8 +149,7 @@ Typeface::Glyph Typeface::drawScaled(std::uint32_t glyph, double pixelsPerEm)
     if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
     const FT_GlyphSlot slot = face->glyph;
-    const Bitmap full =
-        slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA ? fromColorBitmap(slot->bitmap) : fromGrayBitmap(slot->bitmap);
+    const Bitmap full = fromFreeType(slot->bitmap);
     const double scale = std::max(pixelsPerEm, 1.0) / *fixedPixelsPerEm;
     const auto scaled = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
     Bitmap drawn(std::max(scaled(full.width()), 1), std::max(scaled(full.height()), 1));
