@@ -237,22 +237,35 @@ Pixel inkFor(double coverage)
     return toPixel(WHITE, coverage + CONTRAST * coverage * (1 - coverage));
 }
 
+// The bytes of a run, and those around it that shaping looks at, which start and end on characters.
+struct RunBytes {
+    std::size_t before = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t after = 0;
+};
+
+RunBytes runBytesOf(std::string_view line, const TextSpan& run)
+{
+    RunBytes bytes;
+    bytes.end = std::min(run.end, line.size());
+    bytes.begin = std::min(run.begin, bytes.end);
+    bytes.before = bytes.begin > CONTEXT_BYTES ? bytes.begin - CONTEXT_BYTES : 0;
+    while (bytes.before < bytes.begin && (static_cast<unsigned char>(line[bytes.before]) & 0xC0) == 0x80)
+        ++bytes.before;
+    bytes.after = bytes.end + utf8::prefix(line.substr(bytes.end), CONTEXT_BYTES).size();
+    return bytes;
+}
+
 std::string runKeyOf(std::string_view line, const TextSpan& run, Font font)
 {
-    const std::size_t end = std::min(run.end, line.size());
-    const std::size_t begin = std::min(run.begin, end);
-    std::size_t before = begin > CONTEXT_BYTES ? begin - CONTEXT_BYTES : 0;
-    while (before < begin && (static_cast<unsigned char>(line[before]) & 0xC0) == 0x80)
-        ++before;
-    const std::size_t after = std::min(line.size(), end + CONTEXT_BYTES);
+    const RunBytes bytes = runBytesOf(line, run);
     std::string key{static_cast<char>(font), static_cast<char>(run.rightToLeft)};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        key.push_back(static_cast<char>(run.script >> shift & 255));
-    for (const std::size_t length : {begin - before, end - begin}) {
-        key.push_back(static_cast<char>(length & 255));
-        key.push_back(static_cast<char>(length >> 8 & 255));
-    }
-    key.append(line.substr(before, after - before));
+    const auto append = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    append(run.script);
+    append(bytes.begin - bytes.before);
+    append(bytes.end - bytes.begin);
+    key.append(line.substr(bytes.before, bytes.after - bytes.before));
     return key;
 }
 
@@ -464,21 +477,17 @@ const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Fo
 
 Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font font)
 {
-    const std::size_t end = std::min(run.end, line.size());
-    const std::size_t begin = std::min(run.begin, end);
+    const RunBytes bytes = runBytesOf(line, run);
     std::vector<char32_t> before;
-    std::size_t from = begin > CONTEXT_BYTES ? begin - CONTEXT_BYTES : 0;
-    while (from < begin && (static_cast<unsigned char>(line[from]) & 0xC0) == 0x80)
-        ++from;
-    appendDecoded(before, line.substr(from, begin - from));
+    appendDecoded(before, line.substr(bytes.before, bytes.begin - bytes.before));
     Characters characters;
     const std::size_t kept = std::min(before.size(), CONTEXT_LENGTH);
     characters.all.assign(before.end() - static_cast<std::ptrdiff_t>(kept), before.end());
     characters.begin = characters.all.size();
-    appendDecoded(characters.all, line.substr(begin, end - begin));
+    appendDecoded(characters.all, line.substr(bytes.begin, bytes.end - bytes.begin));
     characters.end = characters.all.size();
     std::vector<char32_t> after;
-    appendDecoded(after, utf8::prefix(line.substr(end), CONTEXT_BYTES));
+    appendDecoded(after, line.substr(bytes.end, bytes.after - bytes.end));
     characters.all.insert(characters.all.end(), after.begin(),
                           after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), CONTEXT_LENGTH)));
     if (characters.begin == characters.end)
