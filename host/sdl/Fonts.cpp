@@ -257,16 +257,16 @@ RunBytes runBytesOf(std::string_view line, const TextSpan& run)
     return bytes;
 }
 
-std::string runKeyOf(std::string_view line, const TextSpan& run, Font font)
+// Into `key`, whose room is used again.
+void writeRunKey(std::string& key, std::string_view line, const TextSpan& run, Font font)
 {
     const RunBytes bytes = runBytesOf(line, run);
-    std::string key{static_cast<char>(font), static_cast<char>(run.rightToLeft)};
+    key.assign({static_cast<char>(font), static_cast<char>(run.rightToLeft)});
     const auto append = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
     append(run.script);
     append(bytes.begin - bytes.before);
     append(bytes.end - bytes.begin);
     key.append(line.substr(bytes.before, bytes.after - bytes.before));
-    return key;
 }
 
 } // namespace
@@ -460,8 +460,8 @@ double Fonts::measure(std::string_view line, const TextSpan& run, Font font, int
 
 const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Font font)
 {
-    std::string key = runKeyOf(line, run, font);
-    if (const auto found = runIndex.find(std::string_view(key)); found != runIndex.end()) {
+    writeRunKey(runKey, line, run, font);
+    if (const auto found = runIndex.find(std::string_view(runKey)); found != runIndex.end()) {
         runs.splice(runs.begin(), runs, found->second);
         return found->second->second;
     }
@@ -470,7 +470,7 @@ const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Fo
         runIndex.erase(runs.back().first);
         runs.pop_back();
     }
-    runs.emplace_front(std::move(key), std::move(shaped));
+    runs.emplace_front(runKey, std::move(shaped));
     runIndex.emplace(runs.front().first, runs.begin());
     return runs.front().second;
 }

@@ -96,6 +96,7 @@ private:
     // By the font, the run's direction and script, and its bytes with their context.
     std::list<std::pair<std::string, Shaped>> runs; // the most recently used first
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
+    std::string runKey; // the latest, kept for its room
     BitmapCache<CellKey, Cell> cells{4 << 20};
 };
 
