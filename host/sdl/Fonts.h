@@ -22,6 +22,7 @@ public:
     Fonts(const Fonts&) = delete;
     ~Fonts() override;
 
+    // The character shaped on its own.
     double advance(char32_t character, Font font, int lineHeight) override;
     double measure(std::string_view line, const TextSpan& run, Font font, int lineHeight) override;
 
