@@ -22,12 +22,12 @@ constexpr int FRAMES_PER_CHAT_LINE = 10;
 constexpr int SETTLING_FRAMES = 60;
 constexpr int ARRIVAL_FRAMES = 10; // enough for a chat line to reach the client and be laid out
 constexpr int REDRAWS = 30;
-constexpr int USUAL_LINES = 9;
-constexpr int NEW_EMOJI = 150;
+constexpr int USUAL_LINES = 5;
+constexpr int TRIALS = 3;
 constexpr int CONSOLE_LINE_LENGTH = 40;
 constexpr char32_t FIRST_IDEOGRAPH = 0x4E00;
 constexpr char32_t IDEOGRAPHS = 0x5000;
-constexpr std::pair<char32_t, char32_t> EMOJI_BLOCKS[]{{0x1F600, 0x1F650}, {0x1F680, 0x1F6C6}, {0x1F300, 0x1F321}};
+constexpr std::pair<char32_t, char32_t> EMOJI_BLOCKS[]{{0x1F600, 0x1F650}, {0x1F680, 0x1F6C6}}; // 150 of them
 
 constexpr std::array MESSAGES{
     "Two of them are coming over the harbour wall",
@@ -243,8 +243,6 @@ public:
     // How much longer the frame that first shows the line takes than one that shows a line of letters drawn before.
     double addedBy(const std::string& text)
     {
-        for (int line = 0; line < CHAT_LINES; ++line)
-            frameThatShows(MESSAGES.at(static_cast<std::size_t>(line) % MESSAGES.size()));
         std::vector<double> usual;
         for (int line = 0; line < USUAL_LINES; ++line)
             usual.push_back(frameThatShows(MESSAGES.at(static_cast<std::size_t>(line) % MESSAGES.size())));
@@ -271,22 +269,32 @@ private:
 };
 
 // The fonts are new, so that the faces are opened as the program opens them.
-double firstCjkLine()
+// The median of a few trials, each with new fonts, so that their faces are opened as the program opens them and none
+// of their glyphs has been drawn before.
+double withNewFonts(const std::string& line)
 {
-    Fonts fonts;
-    PaintedHud painted(fonts, 8);
-    return painted.addedBy("大家好，我们在港口的墙边集合，等我的信号再一起出发。");
+    std::vector<double> times;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        Fonts fonts;
+        times.push_back(PaintedHud(fonts, 8).addedBy(line));
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
-double newEmoji(Fonts& fonts)
+double firstCjkLine()
 {
-    PaintedHud painted(fonts, 8);
+    return withNewFonts("大家好，我们在港口的墙边集合，等我的信号再一起出发。");
+}
+
+double newEmoji()
+{
     std::string line;
     for (const auto& [begin, end] : EMOJI_BLOCKS) {
         for (char32_t emoji = begin; emoji < end; ++emoji)
             line += utf8Of(emoji);
     }
-    return painted.addedBy(line);
+    return withNewFonts(line);
 }
 
 // A console page at the size of a television, each line of it different.
@@ -326,7 +334,7 @@ int main()
     std::printf("busy/700 %.2f\n", busy(fonts, 700));
     std::printf("log/2048 %.2f\n", fullLog(fonts));
     std::printf("paint/first-cjk %.2f\n", firstCjkLine());
-    std::printf("paint/new-emoji %.2f\n", newEmoji(fonts));
+    std::printf("paint/new-emoji %.2f\n", newEmoji());
     std::printf("paint/full-console %.2f\n", ideographConsole(fonts));
     std::printf("paint/latin-console %.2f\n", latinConsole(fonts));
 }

@@ -9,13 +9,18 @@
 
 namespace quelmar::host {
 
-// Two generations: when the young one is full it becomes the old one, and what was not used again is dropped. A user
-// that tells where its frames end gets a budget of at least twice what one frame uses, so that a screen full of
-// different bitmaps is kept whole and redrawn from the cache. `Value` has `bytes()`.
+// Two generations: when the young one is full it becomes the old one, and what was not used again is dropped. A budget
+// that grows with frames is at least twice what one frame uses, so that a screen full of different bitmaps is kept
+// whole and redrawn from the cache; its user tells where its frames end. `Value` has `bytes()`.
 template <class Key, class Value = Bitmap>
 class BitmapCache {
 public:
-    explicit BitmapCache(std::size_t leastBytesPerGeneration) : least(leastBytesPerGeneration), budget(least) {}
+    enum class Budget { Fixed, GrowsWithFrames };
+
+    explicit BitmapCache(std::size_t leastBytesPerGeneration, Budget kind = Budget::Fixed)
+        : least(leastBytesPerGeneration), budget(least), growsWithFrames(kind == Budget::GrowsWithFrames)
+    {
+    }
 
     // Valid until the next call.
     template <class Make>
@@ -40,6 +45,9 @@ public:
     // For a key that is not kept yet.
     const Value& add(const Key& key, Value value)
     {
+        // Within a frame too, so that what it has used stays at least in the old generation.
+        if (growsWithFrames)
+            budget = std::max(budget, 2 * usedThisFrame);
         if (used > budget) {
             old = std::exchange(young, {});
             used = 0;
@@ -52,7 +60,8 @@ public:
 
     void endFrame()
     {
-        budget = std::max(least, 2 * usedThisFrame);
+        if (growsWithFrames)
+            budget = std::max(least, 2 * usedThisFrame);
         usedThisFrame = 0;
     }
 
@@ -63,6 +72,7 @@ private:
     std::size_t budget;
     std::size_t used = 0;
     std::size_t usedThisFrame = 0;
+    bool growsWithFrames;
     std::map<Key, Value> young;
     std::map<Key, Value> old;
 };

@@ -98,7 +98,7 @@ private:
     std::list<std::pair<std::string, Shaped>> runs; // the most recently used first
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
     std::string runKey; // the latest, kept for its room
-    BitmapCache<CellKey, Cell> cells{4 << 20};
+    BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
 };
 
 // How wide the line is drawn: its runs, each shaped as one piece.

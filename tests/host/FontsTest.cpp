@@ -93,5 +93,30 @@ TEST_F(Shaping, EveryScriptHasAFaceAndUnknownClustersAreReplaced)
     EXPECT_GT(unknown.advance, shape("x").advance);
 }
 
+// A frame that uses more than the least budget is kept whole, so that drawing it again makes nothing anew.
+TEST(GlyphCache, KeepsAsMuchAsAFrameUses)
+{
+    constexpr int ENTRIES = 64;
+    host::BitmapCache<int> cache(1024, host::BitmapCache<int>::Budget::GrowsWithFrames);
+    int made = 0;
+    const auto frame = [&] {
+        for (int key = 0; key < ENTRIES; ++key)
+            cache.get(key, [&] { return ++made, host::Bitmap(16, 16); });
+        cache.endFrame();
+    };
+    frame();
+    EXPECT_EQ(made, ENTRIES);
+    frame();
+    frame();
+    EXPECT_EQ(made, ENTRIES);
+
+    // What later frames no longer use is let go.
+    for (int key = ENTRIES; key < 4 * ENTRIES; ++key) {
+        cache.get(key, [] { return host::Bitmap(16, 16); });
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.find(0), nullptr);
+}
+
 } // namespace
 } // namespace quelmar::test
