@@ -466,6 +466,7 @@ const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Fo
         return found->second->second;
     }
     Shaped shaped = shapeAnew(line, run, font);
+    writeRunKey(runKey, line, run, font); // shaping may have shaped replacement characters under their own key
     if (runs.size() >= SHAPED_RUNS_KEPT) {
         runIndex.erase(runs.back().first);
         runs.pop_back();
