@@ -1,55 +1,102 @@
-// The real fonts: advances for layout, and glyphs drawn at exactly those advances.
+// The real fonts: runs shaped with HarfBuzz for layout, and drawn glyph by glyph exactly where shaping put them.
 #pragma once
 
+#include "platform/gui/TextSegmenter.h"
 #include "platform/services/TextService.h"
 #include "sdl/BitmapCache.h"
-#include "sdl/Typeface.h"
+#include "sdl/FaceShelf.h"
+#include "sdl/PictureWorker.h"
 
+#include <list>
+#include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
 namespace quelmar::host {
 
-// A face is opened when it is first needed. Control characters are blanks.
+// Faces are opened on a thread of their own from the start, in the order in which they are likely to be needed.
+// Control characters are blanks.
 class Fonts : public TextService {
 public:
-    Fonts() = default;
+    Fonts();
     Fonts(const Fonts&) = delete;
     ~Fonts() override;
 
-    double advance(char32_t character, Font font, int lineHeight) override;
+    double measure(std::string_view line, const TextSpan& run, Font font, int lineHeight) override;
 
-    // Draws one line with the corner of its line box at `corner`: letters in white onto `letters`, for the caller to
-    // colour, and glyphs that have colours of their own onto `pictures`, which is made as large at the first of them.
+    // Draws one line with the corner of its line box at `corner`, run by run as the interface orders them: letters
+    // in white onto `letters`, for the caller to colour, and glyphs that have colours of their own onto `pictures`,
+    // which is made as large at the first of them.
     void drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font, int lineHeight);
 
-private:
-    // How a font shows a character. Lengths are fractions of the line height.
-    struct Letter {
-        Typeface* face = nullptr; // null until it has been looked up
-        char32_t shown = 0;
+    // Ends a frame, so that the glyphs' cache is sized to what one frame draws.
+    void endFrame() { cells.endFrame(); }
+
+    // Colour glyphs are drawn away from the frame and left out of it until they are ready. Whether a line drawn since
+    // the last call left one out.
+    bool missedPictures() { return std::exchange(missed, false); }
+    // Whether glyphs that were left out have become ready since the last call.
+    bool collectPictures();
+    bool awaitsPictures() const { return !askedPictures.empty(); }
+    // Waits until every glyph that was left out is ready.
+    void finishPictures();
+
+    // One glyph of a shaped run. Lengths are fractions of the line height, from the run's start, left to right.
+    struct Placed {
+        Typeface* face = nullptr;
+        std::uint32_t glyph = 0;
+        double x = 0;
+        double y = 0; // upwards
+    };
+
+    struct Shaped {
+        std::vector<Placed> glyphs;
         double advance = 0;
     };
 
+    // Valid until the next call.
+    const Shaped& shape(std::string_view line, const TextSpan& run, Font font);
+
+private:
     struct Style {
         Typeface* face = nullptr;
         double em = 0;
         double baseline = 0;
-        std::array<Letter, 128> ascii;
-        std::unordered_map<char32_t, Letter> others;
     };
 
-    using GlyphKey = std::tuple<Font, int, char32_t, int>; // line height, character, quarter of a pixel
+    struct Cell {
+        Bitmap bitmap;
+        int left = 0; // from the pen's pixel and the baseline
+        int top = 0;
+        std::size_t bytes() const { return bitmap.bytes(); }
+    };
 
+    class Shaper;
+    friend class Shaper;
+
+    using CellKey = std::tuple<Font, int, const Typeface*, std::uint32_t, int>; // line height, glyph, quarter pixel
+
+    static std::vector<FaceShelf::Wanted> facesInOrder();
     Style& styleOf(Font font);
-    Typeface& faceOf(std::string_view families, bool bold);
-    const Letter& letterOf(char32_t character, Font font);
-    Letter lookUp(char32_t character, Font font);
-    Bitmap drawCell(const Letter& letter, Font font, int lineHeight, int phase);
+    Shaped shapeAnew(std::string_view line, const TextSpan& run, Font font);
+    Cell drawCell(const Placed& placed, Font font, int lineHeight, int phase);
 
-    std::map<std::pair<std::string_view, bool>, Typeface> faces;
+    void askForPicture(const CellKey& key, const Placed& placed, int lineHeight);
+
+    FaceShelf shelf;
+    PictureWorker pictureWorker;
+    std::map<std::uint64_t, CellKey> waitingPictures; // by ticket
+    std::set<CellKey> askedPictures;
+    std::uint64_t nextTicket = 0;
+    bool missed = false;
     std::array<Style, 5> styles;
-    BitmapCache<GlyphKey> cells{4 << 20};
+    // By the font, the run's direction and script, and its bytes with their context.
+    std::list<std::pair<std::string, Shaped>> runs; // the most recently used first
+    std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
+    std::string runKey; // the latest, kept for its room
+    BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
+    TextSegmenter segmenter; // orders a line's runs as the interface measured them
 };
 
 } // namespace quelmar::host

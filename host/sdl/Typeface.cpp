@@ -2,48 +2,38 @@
 
 #include "platform/runtime/Error.h"
 
-#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace quelmar::host {
 namespace {
 
-constexpr int MEASURING_SIZE = 2000; // so large that rounding to pixels loses nothing
+constexpr double SUBPIXELS = 64; // FreeType's 26.6 fixed point
 constexpr int POINTS_PER_INCH = 72;
 
 // Where a face lies, and what drawing it needs to know before the face is open.
 struct FontFile {
     std::string path;
     int index = 0; // within a collection
-    std::optional<double> fixedPixelsPerEm;
     bool colored = false;
 };
 
-// The size that SDL_ttf picks when a face has only bitmaps, which is the largest, last of the sizes.
-std::optional<double> largestFixedSize(FcPattern* match)
-{
-    FcBool outline = FcTrue;
-    if (FcPatternGetBool(match, FC_OUTLINE, 0, &outline) != FcResultMatch || outline)
-        return std::nullopt;
-    std::optional<double> largest;
-    double size = 0;
-    for (int at = 0; FcPatternGetDouble(match, FC_PIXEL_SIZE, at, &size) == FcResultMatch; ++at) {
-        if (size > 0)
-            largest = size;
-    }
-    return largest;
-}
-
 FontFile findFontFile(std::string_view families, bool bold)
 {
-    const std::string name = std::string(families) + (bold ? ":bold" : ":regular") + ":scalable=true";
-    const Owned<FcPattern> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+    const std::string name = std::string(families) + (bold ? ":bold" : ":regular");
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result{};
-    const Owned<FcPattern> match(FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, pattern.get(), &result),
+                                                                 FcPatternDestroy);
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
         throw Error("no font is installed");
@@ -51,93 +41,121 @@ FontFile findFontFile(std::string_view families, bool bold)
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.index);
     FcBool colored = FcFalse;
     found.colored = FcPatternGetBool(match.get(), FC_COLOR, 0, &colored) == FcResultMatch && colored;
-    found.fixedPixelsPerEm = largestFixedSize(match.get());
     return found;
 }
 
-// SDL_ttf counts its users, so each font holds the library for as long as it lives.
-Owned<TTF_Font> openFont(const FontFile& file, int hinting)
+// The largest of a bitmap face's sizes, which scales down best.
+std::optional<int> largestStrike(FT_Face face)
 {
-    TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFontIndex(file.path.c_str(), MEASURING_SIZE, file.index) : nullptr;
-    if (!font)
-        throw Error("cannot open the font " + file.path + ": " + SDL_GetError());
-    TTF_SetFontHinting(font, hinting);
-    const auto close = [](TTF_Font* open) {
-        TTF_CloseFont(open);
-        TTF_Quit();
-    };
-    return {font, close};
+    if (FT_IS_SCALABLE(face) && !FT_HAS_COLOR(face))
+        return std::nullopt;
+    std::optional<int> largest;
+    for (int at = 0; at < face->num_fixed_sizes; ++at) {
+        if (!largest || face->available_sizes[at].y_ppem > face->available_sizes[*largest].y_ppem)
+            largest = at;
+    }
+    return largest;
+}
+
+// FreeType's colour bitmaps are blue, green, red and alpha, premultiplied, which is ours in another order; its grey
+// ones give only the coverage.
+Bitmap fromFreeType(const FT_Bitmap& source)
+{
+    const bool colored = source.pixel_mode == FT_PIXEL_MODE_BGRA;
+    Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const unsigned char* from = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+        Pixel* to = bitmap.row(y);
+        for (int x = 0; x < bitmap.width(); ++x, from += colored ? 4 : 1)
+            to[x] = colored ? Pixel(from[3]) << 24 | Pixel(from[2]) << 16 | Pixel(from[1]) << 8 | from[0]
+                            : from[0] * 0x01010101U;
+    }
+    return bitmap;
 }
 
 } // namespace
 
-Typeface::Typeface(std::string_view families, bool bold) : measuring(nullptr, nullptr), drawing(nullptr, nullptr)
+Typeface::Typeface(std::string_view families, bool bold) : bold(bold)
 {
-    const FontFile file = findFontFile(families, bold);
-    measuring = openFont(file, TTF_HINTING_NONE);
-    drawing = openFont(file, TTF_HINTING_LIGHT); // sharpens heights and leaves widths alone
-    fixedPixelsPerEm = file.fixedPixelsPerEm;
-    unitsPerEm = fixedPixelsPerEm.value_or(MEASURING_SIZE);
-    colored = file.colored;
+    const FontFile found = findFontFile(families, bold);
+    file = found.path;
+    if (FT_Init_FreeType(&library) != 0)
+        throw Error("cannot start the font engine");
+    if (FT_New_Face(library, file.c_str(), found.index, &face) != 0) {
+        FT_Done_FreeType(library);
+        throw Error("cannot open the font " + file);
+    }
+    if (const auto strike = largestStrike(face)) {
+        FT_Select_Size(face, *strike);
+        fixedPixelsPerEm = face->available_sizes[*strike].y_ppem / SUBPIXELS;
+    }
+    colored = found.colored || FT_HAS_COLOR(face);
+
+    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+    hb_face_t* shapes = hb_face_create(blob, static_cast<unsigned>(found.index));
+    hb_blob_destroy(blob);
+    units = hb_face_get_upem(shapes); // FreeType gives none for a face of bitmaps only
+    font = hb_font_create(shapes);
+    hb_face_destroy(shapes);
+    hb_font_set_scale(font, static_cast<int>(units), static_cast<int>(units));
+    hb_font_make_immutable(font);
 }
 
+Typeface::~Typeface()
+{
+    hb_font_destroy(font);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+}
+
+// As FreeType reads them, where it can; it has none for a face of bitmaps only.
 double Typeface::ascent() const
 {
-    return TTF_FontAscent(measuring.get()) / unitsPerEm;
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(font, &extents);
+    return (face->units_per_EM > 0 ? face->ascender : extents.ascender) / units;
 }
 
 double Typeface::descent() const
 {
-    return -TTF_FontDescent(measuring.get()) / unitsPerEm;
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(font, &extents);
+    return -(face->units_per_EM > 0 ? face->descender : extents.descender) / units;
 }
 
-std::optional<double> Typeface::advance(char32_t character) const
+Typeface::Glyph Typeface::draw(std::uint32_t glyph, double pixelsPerEm)
 {
-    int advance = 0;
-    if (!TTF_GlyphIsProvided32(measuring.get(), character) ||
-        TTF_GlyphMetrics32(measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
-        return std::nullopt;
-    return advance / unitsPerEm;
+    return fixedPixelsPerEm ? drawScaled(glyph, pixelsPerEm) : drawOutline(glyph, pixelsPerEm);
 }
 
-Typeface::Glyph Typeface::draw(char32_t character, double pixelsPerEm)
+Typeface::Glyph Typeface::drawOutline(std::uint32_t glyph, double pixelsPerEm)
 {
-    return fixedPixelsPerEm ? drawScaled(character, pixelsPerEm) : drawOutline(character, pixelsPerEm);
-}
-
-Typeface::Glyph Typeface::drawOutline(char32_t character, double pixelsPerEm)
-{
-    TTF_Font* font = drawing.get();
     if (pixelsPerEm != drawingSize) {
-        // Sizes are whole points, so the fraction goes into the resolution.
-        const auto resolution = static_cast<unsigned>(std::lround(std::max(pixelsPerEm, 1.0) * POINTS_PER_INCH));
-        TTF_SetFontSizeDPI(font, 1, resolution * OVERSAMPLING, resolution);
+        // Oversampled across only, so that hinting sharpens heights and leaves widths alone.
+        const auto size = static_cast<FT_F26Dot6>(std::lround(std::max(pixelsPerEm, 1.0) * SUBPIXELS));
+        FT_Set_Char_Size(face, 0, size, POINTS_PER_INCH * OVERSAMPLING, POINTS_PER_INCH);
         drawingSize = pixelsPerEm;
     }
-    int left = 0;
-    int height = 0;
-    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &height, nullptr);
-    return {takeSurface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})), std::min(left, 0),
-            -std::max(height, TTF_FontAscent(font))};
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return {};
+    const FT_GlyphSlot slot = face->glyph;
+    return {fromFreeType(slot->bitmap), slot->bitmap_left, -slot->bitmap_top};
 }
 
-Typeface::Glyph Typeface::drawScaled(char32_t character, double pixelsPerEm)
+// Straight to the size asked for, in one pass; a colour glyph is not placed at fractions of a pixel.
+Typeface::Glyph Typeface::drawScaled(std::uint32_t glyph, double pixelsPerEm)
 {
-    TTF_Font* font = drawing.get();
-    int left = 0;
-    int height = 0;
-    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &height, nullptr);
-    const Bitmap full = takeSurface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
-    // SDL_ttf keeps each glyph that it renders. These are large and drawn once for each size, so it lets them go.
-    TTF_SetFontSizeDPI(font, MEASURING_SIZE, 0, 0);
-
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return {};
+    const FT_GlyphSlot slot = face->glyph;
+    const Bitmap full = fromFreeType(slot->bitmap);
     const double scale = std::max(pixelsPerEm, 1.0) / *fixedPixelsPerEm;
-    const auto scaled = [scale](int length, int oversampling = 1) {
-        return static_cast<int>(std::lround(length * scale * oversampling));
-    };
-    Bitmap glyph(std::max(scaled(full.width(), OVERSAMPLING), 1), std::max(scaled(full.height()), 1));
-    glyph.stretch(glyph.area(), full, full.area());
-    return {std::move(glyph), scaled(std::min(left, 0), OVERSAMPLING), -scaled(std::max(height, TTF_FontAscent(font)))};
+    const auto scaled = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+    Bitmap drawn(std::max(scaled(full.width()), 1), std::max(scaled(full.height()), 1));
+    if (!full.area().isEmpty())
+        drawn.stretch(drawn.area(), full, full.area());
+    return {std::move(drawn), scaled(slot->bitmap_left), -scaled(slot->bitmap_top)};
 }
 
 } // namespace quelmar::host

@@ -1,12 +1,16 @@
-// One installed font file, measured in ems and drawn at any size.
+// One installed font file: shaped with HarfBuzz in ems, drawn with FreeType at any size.
 #pragma once
 
-#include "sdl/Surfaces.h"
+#include "sdl/Bitmap.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
-struct _TTF_Font; // NOLINT: SDL_ttf's name
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace quelmar::host {
 
@@ -15,7 +19,8 @@ public:
     // A glyph is drawn this many times too wide, so that it can be placed at fractions of a pixel.
     static constexpr int OVERSAMPLING = 4;
 
-    // White; `left` (in oversampled pixels) and `top` lead from the pen on the baseline to the bitmap's corner.
+    // `left` (in oversampled pixels, for outlines) and `top` lead from the pen on the baseline to the bitmap's corner.
+    // Outlines come white; colour glyphs in their own colours, at whole pixels.
     struct Glyph {
         Bitmap bitmap;
         int left = 0;
@@ -23,31 +28,40 @@ public:
     };
 
     // The first of the families, which are separated by commas, that is installed; else the system's nearest match.
-    // Raises an error when there is no font at all.
+    // Raises an error when there is no font at all. Each face holds its own FreeType library, so that faces may be
+    // opened on one thread and used on another.
     Typeface(std::string_view families, bool bold);
+    Typeface(const Typeface&) = delete;
+    ~Typeface();
 
     double ascent() const;
     double descent() const;
 
     // Whether its glyphs come in their own colours, which drawing keeps. Otherwise they are white.
     bool isColored() const { return colored; }
+    bool isBold() const { return bold; }
+    const std::string& path() const { return file; }
 
-    // Nothing when the face has no glyph for the character.
-    std::optional<double> advance(char32_t character) const;
+    // For shaping, in font units; `unitsPerEm()` of them make an em. Safe to share between threads.
+    hb_font_t* shaper() const { return font; }
+    double unitsPerEm() const { return units; }
 
-    // A face that holds its glyphs as bitmaps of one size has them scaled to this one.
-    Glyph draw(char32_t character, double pixelsPerEm);
+    // Draws a glyph by its index in the face. A face that holds its glyphs as bitmaps of one size has them scaled.
+    Glyph draw(std::uint32_t glyph, double pixelsPerEm);
 
 private:
-    Glyph drawOutline(char32_t character, double pixelsPerEm);
-    Glyph drawScaled(char32_t character, double pixelsPerEm);
+    Glyph drawOutline(std::uint32_t glyph, double pixelsPerEm);
+    Glyph drawScaled(std::uint32_t glyph, double pixelsPerEm);
 
-    Owned<_TTF_Font> measuring;
-    Owned<_TTF_Font> drawing;
+    std::string file;
+    FT_LibraryRec_* library = nullptr;
+    FT_FaceRec_* face = nullptr;
+    hb_font_t* font = nullptr;
+    double units = 0;
     double drawingSize = 0;
-    double unitsPerEm = 0;                  // of the measuring font's metrics
     std::optional<double> fixedPixelsPerEm; // of a face that has bitmaps only
     bool colored = false;
+    bool bold = false;
 };
 
 } // namespace quelmar::host

@@ -3,6 +3,7 @@
 #include "platform/Client.h"
 #include "platform/gui/TextBox.h"
 #include "platform/gui/TextLayout.h"
+#include "sdl/Fonts.h"
 
 #include <algorithm>
 

@@ -14,12 +14,13 @@ class View {
 public:
     View(Client& client, Fonts& fonts);
 
-    // Brings the picture up to date. False when nothing has changed, which costs no drawing.
+    // Brings the picture up to date. False when nothing has changed, which costs no drawing. Colour glyphs that were
+    // not ready come in a later refresh.
     bool refresh();
 
     const Bitmap& picture() const { return composed; }
 
-    // Raises an error when the file cannot be written.
+    // With every glyph. Raises an error when the file cannot be written.
     void saveScreenshot(const std::string& file);
 
 private:
@@ -30,6 +31,7 @@ private:
     Painter painter;
     std::optional<Scene> drawnScene;
     std::uint64_t drawnRevision = 0;
+    bool lacksPictures = false;
     Bitmap backdrop;
     Bitmap composed;
 };

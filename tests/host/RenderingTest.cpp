@@ -2,6 +2,7 @@
 
 #include "host/Scratch.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/TextLayout.h"
 #include "support/Play.h"
 
 namespace quelmar::test {
@@ -29,11 +30,18 @@ protected:
                       R"(<svg width="8" height="8"><circle cx="4" cy="4" r="3" fill="#fff"/></svg>)");
     }
 
-    // On white.
+    // On white, with every colour glyph.
     Bitmap draw(std::vector<DrawItem> items)
     {
+        const DrawList list{std::move(items)};
         Bitmap target(200, 60, WHITE_PIXEL);
-        host::Painter(fonts, images).paint(target, {std::move(items)});
+        host::Painter(fonts, images).paint(target, list);
+        if (fonts.missedPictures()) {
+            fonts.finishPictures();
+            fonts.collectPictures();
+            target = Bitmap(200, 60, WHITE_PIXEL);
+            host::Painter(fonts, images).paint(target, list);
+        }
         return target;
     }
 
@@ -109,7 +117,7 @@ TEST_F(Rendering, AddressesFindContentWhateverTheirCaseAndNothingOutsideIt)
 TEST_F(Rendering, TextFillsTheBoxThatLayoutGaveIt)
 {
     for (const Font font : {Font::Sans, Font::ArialBold}) {
-        for (const std::string_view text : {"Hggg iiii WWM", "H\xFF\t★gM", "H中あ한 😀🎉gM"}) {
+        for (const std::string_view text : {"Hggg iiii WWM", "H\xFF\t★gM", "H中あ한 😀🎉gM", "Hi Γειά नमस्ते gM", "H שלום مرحبا 1 gM"}) {
             const double width = lineWidth(fonts, text, font, 24);
             const Area ink = inkOf(draw({{Rect::at({10, 10}, {width, 24}), EVERYWHERE, 0, TextRun{text, font, 24}}}));
             EXPECT_NEAR(ink.left, 11, 1.5) << text;
@@ -197,6 +205,29 @@ TEST_F(Rendering, TheViewShowsTheNearerPartAndRedrawsOnlyAfterAChange)
     Create<Frame>({prop::Size = FULL_SIZE, prop::BackgroundColor = {1, 0, 0}, prop::Parent = play.client.root});
     EXPECT_TRUE(view.refresh());
     EXPECT_TRUE(isRed());
+}
+
+TEST_F(Rendering, TheViewShowsColourGlyphsOnceTheyAreDrawnAndOnlyThenRedraws)
+{
+    Play play({.size = Vec2{240, 60}, .startsInterface = false});
+    Create<ScreenGui>({
+        Create<TextLabel>({prop::Size = FULL_SIZE, prop::Text = "🦊🦉🦋🐙", prop::FontSize = 48,
+                           prop::BackgroundTransparency = 1}),
+        prop::Parent = play.client.screen.coreGui,
+    });
+    play.step();
+    host::View view(play.client, fonts);
+    const auto coloredPixels = [&] {
+        return std::ranges::count_if(std::span(view.picture().row(0), view.picture().row(60)), [](Pixel pixel) {
+            return (pixel >> 16 & 255) > (pixel & 255) + 60; // the backdrop is green and blue
+        });
+    };
+    ASSERT_TRUE(view.refresh());
+    const auto before = coloredPixels();
+    fonts.finishPictures();
+    EXPECT_TRUE(view.refresh());
+    EXPECT_GT(coloredPixels(), before + 200);
+    EXPECT_FALSE(view.refresh());
 }
 
 } // namespace

@@ -35,10 +35,6 @@ using host::DeviceKind;
 // Every character is 0.4 of the line height wide, but for a soft hyphen, which is not drawn, as in the engine.
 class EvenFonts : public TextService {
 public:
-    double advance(char32_t character, Font, int lineHeight) override
-    {
-        return character == SOFT_HYPHEN ? 0 : WIDTH * lineHeight;
-    }
     double measure(std::string_view line, const TextSpan& run, Font, int lineHeight) override
     {
         int shown = 0;

@@ -1,10 +1,8 @@
-// A line of text cut into runs of one script and one direction, in the order in which they are drawn.
+// A run of a line of text: one script and one direction, as `TextSegmenter::visualRuns` cuts and orders a line.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
 namespace quelmar {
 
@@ -18,9 +16,5 @@ struct TextSpan {
     bool rightToLeft = false;
     ScriptCode script = 0;
 };
-
-// The runs of one line, which holds no line break, from left to right as drawn. Their byte ranges cover the line once.
-// The paragraph runs left to right; right-to-left runs are reordered within the line. Accepts invalid UTF-8.
-std::vector<TextSpan> visualRuns(std::string_view line);
 
 } // namespace quelmar

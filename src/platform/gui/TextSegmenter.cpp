@@ -321,9 +321,4 @@ std::vector<std::size_t> TextSegmenter::clusterEnds(std::string_view text) const
     return ends;
 }
 
-std::vector<TextSpan> visualRuns(std::string_view line)
-{
-    return TextSegmenter().visualRuns(line);
-}
-
 } // namespace quelmar

@@ -5,6 +5,8 @@
 #include "platform/gui/TextRuns.h"
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace quelmar {
 
@@ -15,7 +17,9 @@ public:
     TextSegmenter(const TextSegmenter&) = delete;
     TextSegmenter& operator=(const TextSegmenter&) = delete;
 
-    // As the free `visualRuns`. A line of plain ASCII is one left-to-right run, found without the rule tables.
+    // The runs of one line, which holds no line break, from left to right as drawn. Their byte ranges cover the line
+    // once. The paragraph runs left to right; right-to-left runs are reordered within the line. Accepts invalid UTF-8.
+    // A line of plain ASCII is one left-to-right run, found without the rule tables.
     std::vector<TextSpan> visualRuns(std::string_view line) const;
 
     // The byte offsets, past the first character and before the end, at which a line may break after what comes

@@ -1,0 +1,94 @@
+#include "sdl/FaceShelf.h"
+
+#include <fontconfig/fontconfig.h>
+#include <hb.h>
+
+namespace quelmar::host {
+namespace {
+
+constexpr double WARMING_PIXELS_PER_EM = 16;
+
+// Makes the face read the tables that shaping and drawing need, so that the first line set in it does not.
+void warm(Typeface& face)
+{
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, "a", -1, 0, -1);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.shaper(), buffer, nullptr, 0);
+    const unsigned glyph =
+        hb_buffer_get_length(buffer) > 0 ? hb_buffer_get_glyph_infos(buffer, nullptr)[0].codepoint : 0;
+    hb_buffer_destroy(buffer);
+    if (!face.isColored())
+        face.draw(glyph, WARMING_PIXELS_PER_EM);
+}
+
+} // namespace
+
+FaceShelf::FaceShelf(std::vector<Wanted> order)
+{
+    for (const Wanted& wanted : order)
+        entries.push_back({wanted});
+    opener = std::thread([this] { openAll(); });
+}
+
+FaceShelf::~FaceShelf()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    opener.join();
+    FcFini();
+}
+
+Typeface& FaceShelf::get(std::string_view families, bool bold)
+{
+    std::unique_lock lock(mutex);
+    for (Entry& entry : entries) {
+        if (entry.wanted.families != families || entry.wanted.bold != bold)
+            continue;
+        if (entry.state == State::Waiting)
+            open(entry, lock);
+        opened.wait(lock, [&] { return entry.state == State::Open; });
+        if (entry.error)
+            std::rethrow_exception(entry.error);
+        return *entry.face;
+    }
+    lock.unlock();
+    auto& other = others[{families, bold}];
+    if (!other)
+        other = std::make_unique<Typeface>(families, bold);
+    return *other;
+}
+
+void FaceShelf::openAll()
+{
+    std::unique_lock lock(mutex);
+    for (Entry& entry : entries) {
+        if (stopping)
+            return;
+        if (entry.state == State::Waiting)
+            open(entry, lock);
+    }
+}
+
+void FaceShelf::open(Entry& entry, std::unique_lock<std::mutex>& lock)
+{
+    entry.state = State::Opening;
+    lock.unlock();
+    std::unique_ptr<Typeface> face;
+    std::exception_ptr error;
+    try {
+        face = std::make_unique<Typeface>(entry.wanted.families, entry.wanted.bold);
+        warm(*face);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    lock.lock();
+    entry.face = std::move(face);
+    entry.error = error;
+    entry.state = State::Open;
+    opened.notify_all();
+}
+
+} // namespace quelmar::host

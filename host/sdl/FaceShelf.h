@@ -1,0 +1,55 @@
+// The faces that text may need, opened one after another on a thread of their own, so that a frame seldom waits.
+#pragma once
+
+#include "sdl/Typeface.h"
+
+#include <condition_variable>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quelmar::host {
+
+class FaceShelf {
+public:
+    struct Wanted {
+        std::string_view families; // as Typeface takes them; must outlive the shelf
+        bool bold = false;
+    };
+
+    // Starts opening the faces in this order.
+    explicit FaceShelf(std::vector<Wanted> order);
+    FaceShelf(const FaceShelf&) = delete;
+    // Waits only for the face being opened.
+    ~FaceShelf();
+
+    // A face that nobody has started to open is opened at once by the caller, and one being opened is waited for,
+    // so that a frame waits for one face at most. Raises the error of a face that cannot be opened.
+    Typeface& get(std::string_view families, bool bold);
+
+private:
+    enum class State { Waiting, Opening, Open };
+
+    struct Entry {
+        Wanted wanted;
+        State state = State::Waiting;
+        std::unique_ptr<Typeface> face;
+        std::exception_ptr error;
+    };
+
+    void openAll();
+    // Opens the entry, which the caller has claimed, outside the lock.
+    void open(Entry& entry, std::unique_lock<std::mutex>& lock);
+
+    std::mutex mutex;
+    std::condition_variable opened;
+    std::vector<Entry> entries;                                                    // never resized after the start
+    std::map<std::pair<std::string_view, bool>, std::unique_ptr<Typeface>> others; // the caller's thread only
+    bool stopping = false;
+    std::thread opener;
+};
+
+} // namespace quelmar::host
