@@ -161,7 +161,6 @@ TEST(Events, ChangesDuringAFiringSkipNewAndDisconnectedHandlers)
     EXPECT_THAT(trace, ElementsAre("third", "an argument that outlives its firing"));
 }
 
-
 // A holder that lives as long as the game, fed a handle for every object that comes and goes.
 TEST(Events, AHolderLetsGoOfTheHandlesOfHandlersThatAreGoneAndKeepsTheRest)
 {

@@ -88,7 +88,8 @@ void writeTree(Desk& desk, const Arguments&)
 void writeRequests(Desk& desk, const Arguments&)
 {
     if (const std::size_t dropped = std::exchange(desk.requestsDropped, 0))
-        desk.client.log.warn("requests: " + std::to_string(dropped) + " earlier web requests were not kept, only the latest " +
+        desk.client.log.warn("requests: " + std::to_string(dropped) +
+                             " earlier web requests were not kept, only the latest " +
                              std::to_string(Desk::MOST_REQUESTS_KEPT));
     std::string json = "[";
     for (const WebCall& call : std::exchange(desk.requests, {})) {
@@ -123,8 +124,8 @@ constexpr Step<Desk> DESK_STEPS[]{
 StepReader::StepReader(LocalClient& local, Display& display, std::istream& steps, std::ostream& output)
     : local(local), steps(steps), desk{local.client, display, output}
 {
-    connections += local.game.backends.get<LocalWeb>().Requested.connect(
-        [this](const WebCall& call) { keepRequest(call); });
+    connections +=
+        local.game.backends.get<LocalWeb>().Requested.connect([this](const WebCall& call) { keepRequest(call); });
 }
 
 void StepReader::keepRequest(const WebCall& call)
