@@ -32,6 +32,13 @@ void Relationships::set(std::int64_t otherId, FollowRelationship relationship)
         entries.insert(place, {otherId, relationship});
 }
 
+void Relationships::erase(std::int64_t otherId)
+{
+    const auto place = std::ranges::lower_bound(entries, otherId, {}, &Entry::otherId);
+    if (place != entries.end() && place->otherId == otherId)
+        entries.erase(place);
+}
+
 void Relationships::setAll(std::vector<Entry> records)
 {
     std::ranges::stable_sort(records, {}, &Entry::otherId);

@@ -16,6 +16,7 @@ public:
     // Null when there is no record. Good until the next `set`.
     FollowRelationship* find(std::int64_t otherId);
     void set(std::int64_t otherId, FollowRelationship relationship);
+    void erase(std::int64_t otherId);
 
     // As a `set` of each in turn, so the later of two records for one id holds, but in O(n log n) time: a join answer
     // may list a whole crowd.

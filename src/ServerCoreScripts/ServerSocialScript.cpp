@@ -30,6 +30,7 @@ private:
     Value askForDetails(std::int64_t userId);
     void takeDetails(const Ref<Player>& joiner, const List& details);
     void relay(Ref<Player> sender, const List& arguments);
+    void forget(const Ref<Player>& leaver);
     FollowRelationship* recordOf(std::int64_t ownerId, std::int64_t otherId);
     void tell(const Ref<Player>& owner, const Value& table);
 
@@ -51,10 +52,18 @@ FollowRelay::FollowRelay(Server& server) : server(server)
     });
     newFollower->ServerEvent.connect(this, &FollowRelay::relay);
     players.PlayerAdded.connect(this, &FollowRelay::welcome);
-    players.PlayerRemoving.connect([this](const Ref<Player>& leaver) {
-        PlayerToRelationshipMap.erase(leaver->UserId);
-        news.forget(leaver->UserId);
-    });
+    players.PlayerRemoving.connect(this, &FollowRelay::forget);
+}
+
+// What the others hold about the leaver goes too: a server that runs for days would otherwise keep a record for every
+// user who ever passed through. One who comes back is asked about afresh.
+void FollowRelay::forget(const Ref<Player>& leaver)
+{
+    const std::int64_t userId = leaver->UserId;
+    PlayerToRelationshipMap.erase(userId);
+    for (auto& [ownerId, owner] : PlayerToRelationshipMap)
+        owner.relationships.erase(userId);
+    news.forget(userId);
 }
 
 void FollowRelay::welcome(Ref<Player> joiner)

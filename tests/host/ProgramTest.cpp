@@ -113,6 +113,20 @@ TEST(Program, StepsClickTypeAndReportTheTreeAndTheRequests)
                 HasSubstr(R"({"name":"My box","visible":true,"rect":[400,300,90,20],"text":" hé #","children":[]})"));
 }
 
+// A long run that never writes its requests out must not hold every one of them.
+TEST(Program, RequestsKeepOnlyTheLatestAndSayHowManyWereLeftOut)
+{
+    std::string steps = "answer /form ok\n";
+    for (int sent = 0; sent < 2060; ++sent)
+        steps += "click Form/Send\n";
+    const Outcome outcome = playForm(steps + "wait 0.1\nrequests\nclick Form/Send\nwait 0.1\nrequests\n");
+    EXPECT_EQ(outcome.status, ExitStatus::Success);
+    const std::string firstLine = outcome.output.substr(0, outcome.output.find('\n'));
+    EXPECT_EQ(decodeJson(firstLine).list()->size(), 2048);
+    EXPECT_THAT(outcome.log, HasSubstr("12 earlier web requests were not kept"));
+    EXPECT_EQ(decodeJson(outcome.output.substr(firstLine.size() + 1)).list()->size(), 1);
+}
+
 TEST(Program, AFailedTaskGivesStatusOneAndLeavingEndsTheSteps)
 {
     const Outcome failed = playForm("click Fail\nprint later\n");

@@ -1,3 +1,4 @@
+#include "CoreScripts/NotificationScript2/ToastSources.h"
 #include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "local/LocalCommunity.h"
 #include "platform/services/CenterDialogs.h"
@@ -160,6 +161,30 @@ TEST_F(Toasts, AFriendRequestIsAnsweredOnceAndADeclinedSenderStaysQuiet)
     wait(0.4);
     click("AcceptButton");
     EXPECT_EQ(takeToasts(), (Texts{"Cid: Sent you a friend request!", "New Friend: You are now friends with Cid!"}));
+}
+
+TEST(FriendRequestToasts, ADeclinedSenderIsForgottenOnceTheyLeave)
+{
+    Play play(BARE);
+    notifications::ToastSources* sources = nullptr;
+    play.client.runScript("Toasts", play.client.root, [&](Script& script) {
+        auto& toasts = script.keep<notifications::ToastQueue>(play.client);
+        sources = &script.keep<notifications::ToastSources>(play.client, toasts, false);
+    });
+    play.step();
+    auto& community = play.game.backends.get<host::LocalCommunity>();
+    std::vector<Ref<Player>> senders;
+    for (const std::int64_t userId : {11, 12, 13}) {
+        senders.push_back(play.game.join("P" + std::to_string(userId), userId));
+        community.requestFriendship(senders.back(), play.player);
+        play.wait(0.4);
+        play.click("DeclineButton");
+        play.wait(0.4);
+    }
+    ASSERT_EQ(sources->declinedSenderCount(), 3);
+    play.game.leave(senders[0]);
+    play.game.leave(senders[1]);
+    EXPECT_EQ(sources->declinedSenderCount(), 1);
 }
 
 TEST_F(Toasts, NoneComeFromABlockedPlayer)

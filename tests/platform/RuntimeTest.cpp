@@ -161,6 +161,29 @@ TEST(Events, ChangesDuringAFiringSkipNewAndDisconnectedHandlers)
     EXPECT_THAT(trace, ElementsAre("third", "an argument that outlives its firing"));
 }
 
+// A holder that lives as long as the game, fed a handle for every object that comes and goes.
+TEST(Events, AHolderLetsGoOfTheHandlesOfHandlersThatAreGoneAndKeepsTheRest)
+{
+    Play play(BARE);
+    Connections held;
+    std::vector<std::unique_ptr<Event<>>> staying;
+    int calls = 0;
+    play.run([&] {
+        for (int i = 0; i < 1000; ++i) {
+            Event<> passing;
+            held += passing.connect([] {});
+            if (i % 100 == 0)
+                held += staying.emplace_back(std::make_unique<Event<>>())->connect([&] { ++calls; });
+        }
+    });
+    EXPECT_LE(held.size(), 2 * staying.size() + 8);
+
+    std::ranges::for_each(staying, [](const auto& event) { event->fire(); });
+    EXPECT_EQ(calls, std::ssize(staying));
+    held.clear();
+    std::ranges::for_each(staying, [](const auto& event) { event->fire(); });
+    EXPECT_EQ(calls, std::ssize(staying));
+}
 TEST(Remotes, ArriveOnALaterFrameWithTheSenderAndOnlyAtTheReceiver)
 {
     Play play(BARE);

@@ -62,7 +62,7 @@ TEST_F(Icons, AGroupsPlaceBelongsToItsHighestRank)
     EXPECT_THAT(slot("Bob"), HasSubstr("placeowner"));
 }
 
-TEST_F(Icons, TheVerifiedBadgeFollowsTheNameAndIsAskedForOnce)
+TEST_F(Icons, TheVerifiedBadgeFollowsTheNameAndIsAskedForOnceAStay)
 {
     community.verified = {11};
     list();
@@ -73,12 +73,28 @@ TEST_F(Icons, TheVerifiedBadgeFollowsTheNameAndIsAskedForOnce)
     community.requestFriendship(bob, player);
     EXPECT_THAT(social("Bob"), HasSubstr("friendrequestrecieved"));
     EXPECT_DOUBLE_EQ(badgeLeft(), 37 + nameWidth + 2);
+    EXPECT_EQ(requests("users/11/verified").size(), 1);
 
+    // The answer is forgotten with the player, so one who comes back is asked about again.
     game.leave(bob);
     game.join(std::string(40, 'B'), 11);
-    step();
+    wait(0.3);
     EXPECT_EQ(get("ScrollList/VerifiedIcon")->Position->X.Offset, 170 - 16);
-    EXPECT_EQ(requests("users/11/verified").size(), 1);
+    EXPECT_EQ(requests("users/11/verified").size(), 2);
+}
+
+TEST_F(Icons, AVerifiedAnswerThatComesAfterTheLeaveIsNotKept)
+{
+    community.verified = {12};
+    list();
+    const auto hasty = game.join("Hasty", 12);
+    step(); // the look-up is under way
+    game.leave(hasty);
+    wait(0.3);
+    game.join("Hasty", 12);
+    wait(0.3);
+    EXPECT_EQ(requests("users/12/verified").size(), 2);
+    EXPECT_TRUE(find("ScrollList/Hasty/VerifiedIcon"));
 }
 
 TEST_F(Icons, FollowStatusFillsInForFriendStatusButNeverOvertakesIt)

@@ -116,6 +116,35 @@ TEST_F(FollowRelayTest, AJoinWithoutAnAnswerLeavesNoRecord)
     EXPECT_EQ(requests("multi-following").size(), 2);
 }
 
+// Players pass through while Ann and Bob stay. What the server holds about them goes with them, and one who comes
+// back is learnt afresh.
+TEST_F(FollowRelayTest, ThoseWhoLeftLeaveNoRecordsBehind)
+{
+    const auto bob = game.join("Bob", 11);
+    wait(0.2);
+    for (int passerId = 100; passerId < 120; ++passerId) {
+        community.follows = {{passerId, 10}, {11, passerId}};
+        const auto passer = game.join("P" + std::to_string(passerId), passerId);
+        wait(0.2);
+        ASSERT_EQ(tableOf(player)[std::to_string(passerId)], relationship(true, false));
+        game.leave(passer);
+    }
+    const auto idsIn = [](const Value& table) {
+        std::vector<std::string> ids;
+        for (const auto& [id, record] : *table.record())
+            ids.push_back(id);
+        return ids;
+    };
+    EXPECT_THAT(idsIn(tableOf(player)), testing::ElementsAre("10", "11"));
+    EXPECT_THAT(idsIn(tableOf(bob)), testing::ElementsAre("10", "11"));
+
+    community.follows = {{10, 100}};
+    game.join("Back", 100);
+    wait(0.2);
+    EXPECT_EQ(tableOf(player)["100"], relationship(false, true));
+    EXPECT_EQ(tableOf(bob)["100"], relationship(false, false));
+}
+
 // Bob in Ann's game, and the announcements of new followers that reach Ann.
 struct Announcements {
     explicit Announcements(const Scenario& scenario) : play(scenario)

@@ -87,6 +87,10 @@ void writeTree(Desk& desk, const Arguments&)
 // Each request's fields in the order "method", "url", "body".
 void writeRequests(Desk& desk, const Arguments&)
 {
+    if (const std::size_t dropped = std::exchange(desk.requestsDropped, 0))
+        desk.client.log.warn("requests: " + std::to_string(dropped) +
+                             " earlier web requests were not kept, only the latest " +
+                             std::to_string(Desk::MOST_REQUESTS_KEPT));
     std::string json = "[";
     for (const WebCall& call : std::exchange(desk.requests, {})) {
         json += json.size() > 1 ? "," : "";
@@ -120,8 +124,17 @@ constexpr Step<Desk> DESK_STEPS[]{
 StepReader::StepReader(LocalClient& local, Display& display, std::istream& steps, std::ostream& output)
     : local(local), steps(steps), desk{local.client, display, output}
 {
-    connections += local.game.backends.get<LocalWeb>().Requested.connect(
-        [this](const WebCall& call) { desk.requests.push_back(call); });
+    connections +=
+        local.game.backends.get<LocalWeb>().Requested.connect([this](const WebCall& call) { keepRequest(call); });
+}
+
+void StepReader::keepRequest(const WebCall& call)
+{
+    desk.requests.push_back(call);
+    if (desk.requests.size() > Desk::MOST_REQUESTS_KEPT) {
+        desk.requests.pop_front();
+        ++desk.requestsDropped;
+    }
 }
 
 bool StepReader::advance()

@@ -5,6 +5,7 @@
 #include "local/LocalWeb.h"
 #include "local/User.h"
 
+#include <deque>
 #include <iosfwd>
 
 namespace quelmar::host {
@@ -22,12 +23,16 @@ public:
 
 // What the user's steps and the output steps act on.
 struct Desk {
+    // A run that never asks for them, as a long one may not, holds no more than this many.
+    static constexpr std::size_t MOST_REQUESTS_KEPT = 2048;
+
     Client& client;
     Display& display;
     std::ostream& output;
     User user{client};
-    std::vector<WebCall> requests; // not yet written out
-    Seconds busyUntil = 0;         // on the client's clock
+    std::deque<WebCall> requests;    // not yet written out, the latest of them
+    std::size_t requestsDropped = 0; // since they were last written out
+    Seconds busyUntil = 0;           // on the client's clock
 };
 
 class StepReader {
@@ -39,6 +44,8 @@ public:
     bool advance();
 
 private:
+    void keepRequest(const WebCall& call);
+
     LocalClient& local;
     std::istream& steps;
     Desk desk;

@@ -53,6 +53,9 @@ ToastSources::ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot)
 {
     offerCallable();
     client.tasks.spawn([this] { listenForFollowers(); });
+    // One who left can send no more, and the entry would keep the player's memory.
+    client.world->players->PlayerRemoving.connect(
+        [this](const Ref<Player>& leaver) { FriendRequestBlacklist.erase(leaver); });
     if (!isTenFoot) {
         NoticeService& notices = client.services.get<NoticeService>();
         client.services.get<FriendService>().RequestMade.connect(this, &ToastSources::onFriendEvent);

@@ -13,6 +13,8 @@ public:
     // A television shows no toasts about friends, points, badges or graphics. None is about a blocked player.
     ToastSources(Client& client, ToastQueue& toasts, bool isTenFoot);
 
+    std::size_t declinedSenderCount() const { return FriendRequestBlacklist.size(); }
+
 private:
     void offerCallable();
     void registerHooks();
@@ -35,7 +37,7 @@ private:
     bool showsPoints = true;
     bool showsBadges = true;
     int lastShownQuality;
-    std::set<std::weak_ptr<Player>, std::owner_less<>> FriendRequestBlacklist;
+    std::set<std::weak_ptr<Player>, std::owner_less<>> FriendRequestBlacklist; // of the players in the game
 };
 
 } // namespace quelmar::notifications

@@ -62,6 +62,8 @@ void RowIcons::add(const PlayerEntry& entry)
 void RowIcons::remove(const Ref<Player>& player)
 {
     std::erase_if(rows, [&](const auto& row) { return row.second->player == player; });
+    if (!rows.contains(player->UserId))
+        verifiedCache.erase(player->UserId);
 }
 
 void RowIcons::showFriendships()
@@ -122,7 +124,10 @@ bool RowIcons::isPlayerVerified(std::int64_t userId)
     });
     if (!answer)
         return false;
-    return verifiedCache[userId] = readsAsVerified(*answer);
+    const bool verified = readsAsVerified(*answer);
+    if (rows.contains(userId)) // one who left while the web answered is not remembered
+        verifiedCache[userId] = verified;
+    return verified;
 }
 
 void RowIcons::onFriendshipChanged(const Ref<Player>& player, FriendStatus status)

@@ -49,7 +49,7 @@ private:
     const bool usesClientFollowers;
     const bool usesServerFollowers;
     std::multimap<std::int64_t, Ref<Decorated>> rows; // by user id
-    std::map<std::int64_t, bool> verifiedCache;
+    std::map<std::int64_t, bool> verifiedCache;       // of the users in the game
 };
 
 } // namespace quelmar::playerlist

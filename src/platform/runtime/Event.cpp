@@ -3,6 +3,7 @@
 #include "platform/runtime/Scope.h"
 #include "platform/runtime/Tasks.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quelmar {
@@ -49,11 +50,16 @@ Connections& Connections::operator=(Connections&& other) noexcept
 {
     clear();
     connections = std::exchange(other.connections, {});
+    sweepAt = std::exchange(other.sweepAt, FIRST_SWEEP);
     return *this;
 }
 
 Connections& Connections::operator+=(Connection connection)
 {
+    if (connections.size() >= sweepAt) {
+        std::erase_if(connections, [](const Connection& held) { return !held.isConnected(); });
+        sweepAt = std::max(FIRST_SWEEP, 2 * connections.size());
+    }
     connections.push_back(std::move(connection));
     return *this;
 }

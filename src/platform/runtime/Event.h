@@ -53,12 +53,18 @@ public:
     Connections& operator=(Connections&& other) noexcept;
     ~Connections() { clear(); }
 
+    // Handles whose handler has gone already, as one on a destroyed object's event has, are let go of on the way, so a
+    // holder that lives long does not pile them up.
     Connections& operator+=(Connection connection);
     void clear();
     bool empty() const { return connections.empty(); }
+    std::size_t size() const { return connections.size(); }
 
 private:
+    static constexpr std::size_t FIRST_SWEEP = 8;
+
     std::vector<Connection> connections;
+    std::size_t sweepAt = FIRST_SWEEP; // twice what the last sweep kept, so that sweeping costs O(1) a handle
 };
 
 class EventBase {
