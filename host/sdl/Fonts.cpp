@@ -94,8 +94,8 @@ void appendDecoded(std::vector<char32_t>& to, std::string_view text)
     }
 }
 
-// The starts of the grapheme clusters of the characters, and their end.
-std::vector<std::size_t> clusterStarts(std::span<const char32_t> characters)
+// The starts of the grapheme clusters of the characters, and their end, found with the rules that `breaks` holds.
+std::vector<std::size_t> clusterStarts(UBreakIterator* breaks, std::span<const char32_t> characters)
 {
     if (characters.size() <= 1)
         return characters.empty() ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, 1};
@@ -114,16 +114,16 @@ std::vector<std::size_t> clusterStarts(std::span<const char32_t> characters)
     characterAt.push_back(characters.size());
     std::vector<std::size_t> starts{0};
     UErrorCode status = U_ZERO_ERROR;
-    UBreakIterator* breaks = ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(units.data()),
-                                       static_cast<std::int32_t>(units.size()), &status);
-    if (U_FAILURE(status)) {
+    if (breaks)
+        ubrk_setText(breaks, reinterpret_cast<const UChar*>(units.data()), static_cast<std::int32_t>(units.size()),
+                     &status);
+    if (!breaks || U_FAILURE(status)) {
         for (std::size_t at = 1; at <= characters.size(); ++at)
             starts.push_back(at);
         return starts;
     }
     for (std::int32_t next = ubrk_next(breaks); next != UBRK_DONE; next = ubrk_next(breaks))
         starts.push_back(characterAt[static_cast<std::size_t>(next)]);
-    ubrk_close(breaks);
     if (starts.back() != characters.size())
         starts.push_back(characters.size());
     return starts;
@@ -280,7 +280,7 @@ public:
           characters(characters),
           rightToLeft(rightToLeft),
           script(script),
-          starts(clusterStarts(characters.run()))
+          starts(clusterStarts(fonts.clusterRules(), characters.run()))
     {
     }
 
@@ -429,6 +429,23 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
 Fonts::Fonts() : shelf(facesInOrder()), pictureWorker(PICTURES) {}
 
 Fonts::~Fonts() = default;
+
+void Fonts::CloseBreaks::operator()(UBreakIterator* breaks) const
+{
+    ubrk_close(breaks);
+}
+
+// Opened once, since opening the rules costs far more than shaping a word.
+UBreakIterator* Fonts::clusterRules()
+{
+    if (!clusterBreaks) {
+        UErrorCode status = U_ZERO_ERROR;
+        clusterBreaks.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+        if (U_FAILURE(status))
+            clusterBreaks.reset();
+    }
+    return clusterBreaks.get();
+}
 
 std::vector<FaceShelf::Wanted> Fonts::facesInOrder()
 {

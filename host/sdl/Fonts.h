@@ -13,6 +13,8 @@
 #include <tuple>
 #include <unordered_map>
 
+struct UBreakIterator; // NOLINT: the name that ICU gives it
+
 namespace quelmar::host {
 
 // Faces are opened on a thread of their own from the start, in the order in which they are likely to be needed.
@@ -75,6 +77,12 @@ private:
     class Shaper;
     friend class Shaper;
 
+    struct CloseBreaks {
+        void operator()(UBreakIterator* breaks) const;
+    };
+    // Null where the rules cannot be opened: each character is then a cluster of its own.
+    UBreakIterator* clusterRules();
+
     using CellKey = std::tuple<Font, int, const Typeface*, std::uint32_t, int>; // line height, glyph, quarter pixel
 
     static std::vector<FaceShelf::Wanted> facesInOrder();
@@ -97,6 +105,7 @@ private:
     std::string runKey; // the latest, kept for its room
     BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
     TextSegmenter segmenter; // orders a line's runs as the interface measured them
+    std::unique_ptr<UBreakIterator, CloseBreaks> clusterBreaks;
 };
 
 } // namespace quelmar::host
