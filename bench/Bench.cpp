@@ -268,7 +268,6 @@ private:
     Painter painter;
 };
 
-// The fonts are new, so that the faces are opened as the program opens them.
 // The median of a few trials, each with new fonts, so that their faces are opened as the program opens them and none
 // of their glyphs has been drawn before.
 double withNewFonts(const std::string& line)
