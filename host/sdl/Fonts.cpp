@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <span>
 
@@ -294,9 +295,21 @@ private:
         std::size_t endCluster;
     };
 
-    std::vector<Typeface*> candidates(bool pictures, ScriptCode script);
+    // A face that a word may be set in, looked up only once it is needed: most words keep to the face asked for.
+    struct Candidate {
+        std::string_view families;
+        bool bold = false;
+        Typeface* face = nullptr;
+    };
+
+    std::vector<Candidate> candidates(bool pictures, ScriptCode script);
+    Typeface* faceOf(Candidate& candidate);
     void choose(std::size_t firstCluster, std::size_t endCluster, bool pictures, std::vector<Segment>& segments);
     void place(const Segment& segment, Shaped& shaped, double& pen);
+    // The clusters from the first to the end shaped in the face. Finding the face that has a piece shapes the piece
+    // with it, and that shaping is the one drawn when the face takes the whole piece.
+    const std::vector<Output>& shapeOnce(Typeface& face, std::size_t firstCluster, std::size_t endCluster,
+                                         ScriptCode pieceScript);
     std::size_t characterAt(std::size_t cluster) const { return characters.begin + starts[cluster]; }
     std::span<const char32_t> clusters(std::size_t first, std::size_t end) const
     {
@@ -309,6 +322,15 @@ private:
     bool rightToLeft;
     ScriptCode script; // 0 where the run does not say, and each word's own is guessed
     std::vector<std::size_t> starts;
+
+    struct Shaping {
+        Typeface* face;
+        std::size_t firstCluster;
+        std::size_t endCluster;
+        ScriptCode script;
+        std::vector<Output> glyphs;
+    };
+    std::deque<Shaping> shapings; // which keeps its elements in place as it grows
 };
 
 Fonts::Shaped Fonts::Shaper::shape()
@@ -332,20 +354,27 @@ Fonts::Shaped Fonts::Shaper::shape()
     return shaped;
 }
 
-std::vector<Typeface*> Fonts::Shaper::candidates(bool pictures, ScriptCode wordScript)
+std::vector<Fonts::Shaper::Candidate> Fonts::Shaper::candidates(bool pictures, ScriptCode wordScript)
 {
-    std::vector<Typeface*> faces;
+    std::vector<Candidate> faces;
     const bool bold = isBold(font);
     if (pictures)
-        faces.push_back(&fonts.shelf.get(PICTURES, false));
-    faces.push_back(fonts.styleOf(font).face);
+        faces.push_back({PICTURES, false});
+    faces.push_back({{}, bold, fonts.styleOf(font).face});
     for (const bool ownScript : {true, false}) {
         for (const Fallback& fallback : FALLBACKS) {
             if ((fallback.script != 0 && fallback.script == wordScript) == ownScript)
-                faces.push_back(&fonts.shelf.get(fallback.families, bold && fallback.families != PICTURES));
+                faces.push_back({fallback.families, bold && fallback.families != PICTURES});
         }
     }
     return faces;
+}
+
+Typeface* Fonts::Shaper::faceOf(Candidate& candidate)
+{
+    if (!candidate.face)
+        candidate.face = &fonts.shelf.get(candidate.families, candidate.bold);
+    return candidate.face;
 }
 
 // A word (with the blanks after it) keeps to one face where one has all of it, else each cluster goes to the first
@@ -359,8 +388,7 @@ void Fonts::Shaper::choose(std::size_t firstCluster, std::size_t endCluster, boo
     const auto covers = [&](Typeface* face, std::size_t cluster) {
         auto found = coverage.find(face);
         if (found == coverage.end()) {
-            const auto glyphs =
-                shapeWith(*face, characters, characterAt(firstCluster), characterAt(endCluster), rightToLeft, script);
+            const auto& glyphs = shapeOnce(*face, firstCluster, endCluster, script);
             found = coverage.emplace(face, coverageOf(glyphs, pieceStarts, characterAt(firstCluster))).first;
         }
         return found->second[cluster - firstCluster];
@@ -378,10 +406,10 @@ void Fonts::Shaper::choose(std::size_t firstCluster, std::size_t endCluster, boo
         while (end < endCluster && !(isBlank(end - 1) && !isBlank(end)))
             ++end;
         const ScriptCode wordScript = pictures ? 0 : script ? script : guessScript(clusters(word, end));
-        const std::vector<Typeface*> faces = candidates(pictures, wordScript);
-        const auto coversAll = [&](Typeface* face) {
+        std::vector<Candidate> faces = candidates(pictures, wordScript);
+        const auto coversAll = [&](Candidate& candidate) {
             for (std::size_t cluster = word; cluster < end; ++cluster) {
-                if (!covers(face, cluster))
+                if (!covers(faceOf(candidate), cluster))
                     return false;
             }
             return true;
@@ -390,8 +418,9 @@ void Fonts::Shaper::choose(std::size_t firstCluster, std::size_t endCluster, boo
         for (std::size_t cluster = word; cluster < end; ++cluster) {
             auto chosen = whole;
             if (chosen == faces.end())
-                chosen = std::ranges::find_if(faces, [&](Typeface* face) { return covers(face, cluster); });
-            add(chosen == faces.end() ? nullptr : *chosen, wordScript, cluster);
+                chosen = std::ranges::find_if(faces,
+                                              [&](Candidate& candidate) { return covers(faceOf(candidate), cluster); });
+            add(chosen == faces.end() ? nullptr : chosen->face, wordScript, cluster);
         }
         word = end;
     }
@@ -418,12 +447,26 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
         return;
     }
     const double scale = fonts.styleOf(font).em / segment.face->unitsPerEm();
-    const auto glyphs = shapeWith(*segment.face, characters, characterAt(segment.firstCluster),
-                                  characterAt(segment.endCluster), rightToLeft, segment.script);
+    const auto& glyphs = shapeOnce(*segment.face, segment.firstCluster, segment.endCluster, segment.script);
     for (const Output& output : glyphs) {
         shaped.glyphs.push_back({segment.face, output.glyph, pen + output.x * scale, output.y * scale});
         pen += output.advance * scale;
     }
+}
+
+const std::vector<Output>& Fonts::Shaper::shapeOnce(Typeface& face, std::size_t firstCluster, std::size_t endCluster,
+                                                    ScriptCode pieceScript)
+{
+    for (const Shaping& shaping : shapings) {
+        if (shaping.face == &face && shaping.firstCluster == firstCluster && shaping.endCluster == endCluster &&
+            shaping.script == pieceScript)
+            return shaping.glyphs;
+    }
+    return shapings
+        .emplace_back(
+            &face, firstCluster, endCluster, pieceScript,
+            shapeWith(face, characters, characterAt(firstCluster), characterAt(endCluster), rightToLeft, pieceScript))
+        .glyphs;
 }
 
 Fonts::Fonts() : shelf(facesInOrder()), pictureWorker(PICTURES) {}
