@@ -1,6 +1,6 @@
 #include "sdl/Fonts.h"
 
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "sdl/Shaper.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The real fonts: runs shaped with HarfBuzz for layout, and drawn glyph by glyph exactly where shaping put them.
 #pragma once
 
-#include "platform/gui/TextSegmenter.h"
+#include "platform/text/TextSegmenter.h"
 #include "platform/services/TextService.h"
 #include "sdl/BitmapCache.h"
 #include "sdl/FaceShelf.h"

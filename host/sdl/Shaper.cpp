@@ -1,6 +1,6 @@
 #include "sdl/Shaper.h"
 
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <hb.h>
 #include <unicode/ubrk.h>

@@ -2,7 +2,7 @@
 
 #include "platform/Client.h"
 #include "platform/gui/TextBox.h"
-#include "platform/gui/TextLayout.h"
+#include "platform/text/TextLayout.h"
 #include "sdl/Fonts.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "platform/Server.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Pending.h"
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <array>
 #include <cmath>

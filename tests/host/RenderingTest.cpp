@@ -2,7 +2,7 @@
 
 #include "host/Scratch.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/TextLayout.h"
+#include "platform/text/TextLayout.h"
 #include "support/Play.h"
 
 namespace quelmar::test {

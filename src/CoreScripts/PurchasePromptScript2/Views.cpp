@@ -1,7 +1,7 @@
 #include "CoreScripts/PurchasePromptScript2/Views.h"
 
 #include "CoreScripts/PurchasePromptScript2/Amounts.h"
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace quelmar::purchase {
 namespace {

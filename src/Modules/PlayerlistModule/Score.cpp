@@ -1,7 +1,7 @@
 #include "Modules/PlayerlistModule/Score.h"
 
 #include "common/Thousands.h"
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // What the GUI objects of one client share. The client owns it; objects that outlive the client lose it.
 #pragma once
 
-#include "platform/gui/TextSegmenter.h"
+#include "platform/text/TextSegmenter.h"
 #include "platform/gui/Tweens.h"
 
 namespace quelmar {

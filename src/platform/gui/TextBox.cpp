@@ -3,7 +3,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Roots.h"
 #include "platform/gui/Stage.h"
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "platform/services/TextService.h"
 
 #include <cmath>

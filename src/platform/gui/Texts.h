@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/gui/GuiObject.h"
-#include "platform/gui/TextLayout.h"
+#include "platform/text/TextLayout.h"
 
 namespace quelmar {
 

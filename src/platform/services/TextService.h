@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/gui/Font.h"
-#include "platform/gui/TextRuns.h"
+#include "platform/text/TextRuns.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <array>
 #include <bit>

@@ -3,7 +3,7 @@
 
 #include "platform/gui/Font.h"
 #include "platform/gui/Geometry.h"
-#include "platform/gui/TextRuns.h"
+#include "platform/text/TextRuns.h"
 
 #include <optional>
 #include <string_view>

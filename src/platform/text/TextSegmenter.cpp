@@ -1,6 +1,6 @@
-#include "platform/gui/TextSegmenter.h"
+#include "platform/text/TextSegmenter.h"
 
-#include "platform/runtime/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>

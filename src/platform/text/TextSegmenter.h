@@ -2,7 +2,7 @@
 // reader sees as one. Needs no fonts. Each client keeps one, since the rule tables behind it are costly to open.
 #pragma once
 
-#include "platform/gui/TextRuns.h"
+#include "platform/text/TextRuns.h"
 
 #include <memory>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "platform/gui/TextLayout.h"
+#include "platform/text/TextLayout.h"
 
-#include "platform/gui/TextSegmenter.h"
+#include "platform/text/TextSegmenter.h"
 #include "platform/services/TextService.h"
 
 #include <algorithm>
