@@ -255,6 +255,88 @@ TEST(FollowNews, ALateConfirmationOfAFollowThatEndedCountsForNothing)
     }
 }
 
+// Bob follows Cid while the web is slow to confirm it. One of them leaves and comes back, and Bob's unfollow is
+// confirmed before the old answer comes: that answer is of a stay that has ended, and counts for nothing.
+TEST(FollowNews, AConfirmationFromBeforeALeaveCountsForNothing)
+{
+    const std::string following = "user/following-exists";
+    for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
+        for (const bool bobComesBack : {true, false}) {
+            SCOPED_TRACE(scenario.flags.back() + (bobComesBack ? ", Bob comes back" : ", Cid comes back"));
+            int toldCid = 0;
+            Play play(scenario);
+            const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
+            const auto join = [&](const std::string& name, std::int64_t userId) {
+                const auto joiner = play.game.join(name, userId);
+                remote->clientEvent(joiner).connect([&, userId](const List&) { toldCid += userId == 12; });
+                return joiner;
+            };
+            Ref<Player> bob = join("Bob", 11);
+            Ref<Player> cid = join("Cid", 12);
+            play.wait(0.2);
+
+            play.web.latency = 1;
+            play.web.answer(following, R"({"success":true,"isFollowing":true})");
+            remote->ServerEvent.fire(bob, {cid, true});
+            play.wait(0.2);
+            play.web.latency = 0.05;
+            Ref<Player>& comer = bobComesBack ? bob : cid;
+            play.game.leave(comer);
+            comer = join(comer->Name.get(), comer->UserId.get());
+            play.wait(0.2);
+            play.web.answer(following, R"({"success":true,"isFollowing":false})");
+            remote->ServerEvent.fire(bob, {cid, false});
+            play.wait(2);
+
+            EXPECT_EQ(toldCid, 0);
+            if (const auto tables = play.world->coreStorage->findChild<RemoteFunction>("GetFollowRelationships")) {
+                Value bobs, cids;
+                play.finish([&] {
+                    bobs = tables->receive(bob, {}).await();
+                    cids = tables->receive(cid, {}).await();
+                });
+                EXPECT_EQ(bobs["12"], relationship(false, false));
+                EXPECT_EQ(cids["11"], relationship(false, false));
+            }
+        }
+    }
+}
+
+// Cid's join answer is on its way while Bob leaves, and perhaps comes back. What it says of the Bob who left is kept
+// neither in Cid's table nor in that of a Bob who came back; what it says of those who stayed is.
+TEST_F(FollowRelayTest, ALateJoinAnswerKeepsNothingOfAPlayerWhoLeftMeanwhile)
+{
+    const std::string stale =
+        R"({"FollowingDetails":[{"UserId2":10,"User1FollowsUser2":true},{"UserId2":11,"User2FollowsUser1":true}]})";
+    for (const bool bobComesBack : {false, true}) {
+        SCOPED_TRACE(bobComesBack ? "Bob comes back" : "Bob stays away");
+        Ref<Player> bob = game.join("Bob", 11);
+        wait(0.2);
+        web.latency = 1;
+        web.answer("multi-following", stale);
+        const auto cid = game.join("Cid", 12);
+        wait(0.2);
+        web.forget("multi-following");
+        web.latency = 0.05;
+        game.leave(bob);
+        if (bobComesBack)
+            bob = game.join("Bob", 11);
+        wait(1.5);
+
+        const Value cids = tableOf(cid);
+        EXPECT_EQ(cids["10"], relationship(false, true));
+        EXPECT_EQ(tableOf(player)["12"], relationship(true, false));
+        if (bobComesBack) {
+            EXPECT_EQ(cids["11"], relationship(false, false));
+            EXPECT_EQ(tableOf(bob)["12"], relationship(false, false));
+            game.leave(bob);
+        } else {
+            EXPECT_TRUE(cids["11"].isNothing());
+        }
+        game.leave(cid);
+    }
+}
+
 TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
 {
     const auto bob = game.join("Bob", 11);
