@@ -302,14 +302,19 @@ TEST(FollowNews, AConfirmationFromBeforeALeaveCountsForNothing)
     }
 }
 
-// Cid's join answer is on its way while Bob leaves, and perhaps comes back. What it says of the Bob who left is kept
-// neither in Cid's table nor in that of a Bob who came back; what it says of those who stayed is.
+// Cid's join answer is on its way while Bob leaves, and perhaps comes back, answered before Cid or after. What it says
+// of the Bob who left is kept neither in Cid's table nor in that of a Bob who came back; what it says of those who
+// stayed is.
 TEST_F(FollowRelayTest, ALateJoinAnswerKeepsNothingOfAPlayerWhoLeftMeanwhile)
 {
     const std::string stale =
         R"({"FollowingDetails":[{"UserId2":10,"User1FollowsUser2":true},{"UserId2":11,"User2FollowsUser1":true}]})";
-    for (const bool bobComesBack : {false, true}) {
-        SCOPED_TRACE(bobComesBack ? "Bob comes back" : "Bob stays away");
+    const struct {
+        std::string name;
+        std::optional<Seconds> bobsLatency; // when he comes back
+    } cases[] = {{"Bob stays away", std::nullopt}, {"Bob comes back", 0.05}, {"Bob comes back, answered later", 2}};
+    for (const auto& [name, bobsLatency] : cases) {
+        SCOPED_TRACE(name);
         Ref<Player> bob = game.join("Bob", 11);
         wait(0.2);
         web.latency = 1;
@@ -317,16 +322,18 @@ TEST_F(FollowRelayTest, ALateJoinAnswerKeepsNothingOfAPlayerWhoLeftMeanwhile)
         const auto cid = game.join("Cid", 12);
         wait(0.2);
         web.forget("multi-following");
-        web.latency = 0.05;
         game.leave(bob);
-        if (bobComesBack)
+        if (bobsLatency) {
+            web.latency = *bobsLatency;
             bob = game.join("Bob", 11);
-        wait(1.5);
+        }
+        web.latency = 0.05;
+        wait(2.5);
 
         const Value cids = tableOf(cid);
         EXPECT_EQ(cids["10"], relationship(false, true));
         EXPECT_EQ(tableOf(player)["12"], relationship(true, false));
-        if (bobComesBack) {
+        if (bobsLatency) {
             EXPECT_EQ(cids["11"], relationship(false, false));
             EXPECT_EQ(tableOf(bob)["12"], relationship(false, false));
             game.leave(bob);
