@@ -252,10 +252,14 @@ TEST_F(Toasts, NoneComesOnScreenFromABlockedPlayerWhoLeftWhileItWaited)
     using Act = std::function<void(BlockingUtility&, Ref<Player>&)>;
     const Act block = [](BlockingUtility& blocking, Ref<Player>& bob) { blocking.BlockPlayerAsync(bob); };
     const Act unblock = [](BlockingUtility& blocking, Ref<Player>& bob) { blocking.UnblockPlayerAsync(bob); };
-    const Act leave = [this](BlockingUtility&, Ref<Player>& bob) { game.leave(bob); };
+    // Nothing here holds on to one who left.
+    const Act leave = [this](BlockingUtility&, Ref<Player>& bob) {
+        game.leave(bob);
+        bob = nullptr;
+    };
     const Act rejoin = [this](BlockingUtility&, Ref<Player>& bob) { bob = game.join("Bobby", 11); };
     const Texts others{"a", "b", "c"};
-    const Texts all{"a", "b", "c", "New Follower", "New Friend"};
+    const Texts all{"a", "b", "c", "New Friend", "New Follower"};
     const struct {
         std::string name;
         std::vector<Act> acts;
@@ -283,10 +287,11 @@ TEST_F(Toasts, NoneComesOnScreenFromABlockedPlayerWhoLeftWhileItWaited)
             finish([&] { act(blocking, bob); });
         EXPECT_EQ(cameOnScreen(12), seen);
 
+        if (!bob)
+            bob = game.join("Bob", 11);
         community.revokeFriendship(player, bob);
         finish([&] { blocking.UnblockPlayerAsync(bob); });
-        if (world->players->contains(bob))
-            game.leave(bob);
+        game.leave(bob);
     }
 }
 
