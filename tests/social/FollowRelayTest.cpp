@@ -255,19 +255,32 @@ TEST(FollowNews, ALateConfirmationOfAFollowThatEndedCountsForNothing)
     }
 }
 
-// Bob follows Cid while the web is slow to confirm it. One of them leaves and comes back, and Bob's unfollow is
-// confirmed before the old answer comes: that answer is of a stay that has ended, and counts for nothing.
+// Bob follows Cid while the web is slow to confirm it. One of them leaves and comes back, and a later claim is
+// confirmed before the old answer comes: that answer is of a stay that has ended, and counts for nothing. So does
+// a claim that still comes from the Bob who left.
 TEST(FollowNews, AConfirmationFromBeforeALeaveCountsForNothing)
 {
     const std::string following = "user/following-exists";
+    const struct {
+        std::string name;
+        bool bobComesBack;
+        bool fromBobWhoLeft; // the later claim
+        bool followsAgain;   // the later claim, which the web confirms
+    } cases[] = {
+        {"Bob comes back and unfollows", true, false, false},
+        {"Cid comes back, and Bob unfollows", false, false, false},
+        {"Bob comes back and follows again", true, false, true},
+        {"Cid comes back, and Bob follows again", false, false, true},
+        {"Bob comes back, and the Bob who left follows again", true, true, true},
+    };
     for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
-        for (const bool bobComesBack : {true, false}) {
-            SCOPED_TRACE(scenario.flags.back() + (bobComesBack ? ", Bob comes back" : ", Cid comes back"));
+        for (const auto& [name, bobComesBack, fromBobWhoLeft, followsAgain] : cases) {
+            SCOPED_TRACE(scenario.flags.back() + ": " + name);
             int toldCid = 0;
             Play play(scenario);
             const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
-            const auto join = [&](const std::string& name, std::int64_t userId) {
-                const auto joiner = play.game.join(name, userId);
+            const auto join = [&](const std::string& player, std::int64_t userId) {
+                const auto joiner = play.game.join(player, userId);
                 remote->clientEvent(joiner).connect([&, userId](const List&) { toldCid += userId == 12; });
                 return joiner;
             };
@@ -281,22 +294,25 @@ TEST(FollowNews, AConfirmationFromBeforeALeaveCountsForNothing)
             play.wait(0.2);
             play.web.latency = 0.05;
             Ref<Player>& comer = bobComesBack ? bob : cid;
-            play.game.leave(comer);
-            comer = join(comer->Name.get(), comer->UserId.get());
+            const Ref<Player> leaver = comer;
+            play.game.leave(leaver);
+            comer = join(leaver->Name.get(), leaver->UserId.get());
             play.wait(0.2);
-            play.web.answer(following, R"({"success":true,"isFollowing":false})");
-            remote->ServerEvent.fire(bob, {cid, false});
+            const bool followsInTheEnd = followsAgain && !fromBobWhoLeft;
+            play.web.answer(following, followsAgain ? R"({"success":true,"isFollowing":true})"
+                                                    : R"({"success":true,"isFollowing":false})");
+            remote->ServerEvent.fire(fromBobWhoLeft ? leaver : bob, {cid, followsAgain});
             play.wait(2);
 
-            EXPECT_EQ(toldCid, 0);
+            EXPECT_EQ(toldCid, followsInTheEnd ? 1 : 0);
             if (const auto tables = play.world->coreStorage->findChild<RemoteFunction>("GetFollowRelationships")) {
                 Value bobs, cids;
                 play.finish([&] {
                     bobs = tables->receive(bob, {}).await();
                     cids = tables->receive(cid, {}).await();
                 });
-                EXPECT_EQ(bobs["12"], relationship(false, false));
-                EXPECT_EQ(cids["11"], relationship(false, false));
+                EXPECT_EQ(bobs["12"], relationship(false, followsInTheEnd));
+                EXPECT_EQ(cids["11"], relationship(followsInTheEnd, false));
             }
         }
     }
