@@ -29,8 +29,15 @@ private:
         return Create<Remote>({prop::Name = name, prop::Parent = server.world->coreStorage});
     }
 
-    Value askForDetails(std::int64_t userId, const std::vector<Ref<Player>>& others);
-    std::unordered_set<std::int64_t> leftSince(const std::vector<Ref<Player>>& others) const;
+    // A user in the game as the web is asked about them, held weakly so that a slow answer keeps no one who left.
+    struct Stay {
+        std::int64_t userId;
+        std::weak_ptr<Player> player;
+    };
+
+    std::vector<Stay> staysOfUsers() const;
+    Value askForDetails(std::int64_t userId, const std::vector<Stay>& others);
+    std::unordered_set<std::int64_t> leftSince(const std::vector<Stay>& others) const;
     void takeDetails(const Ref<Player>& joiner, const List& details, const std::unordered_set<std::int64_t>& leavers);
     void relay(Ref<Player> sender, const List& arguments);
     void forget(const Ref<Player>& leaver);
@@ -73,19 +80,28 @@ void FollowRelay::welcome(Ref<Player> joiner)
 {
     if (joiner->UserId <= 0 || server.services.find<Editor>())
         return;
-    const auto others = players.all();
+    const auto others = staysOfUsers();
     const Value details = askForDetails(joiner->UserId, others);
     if (details.list() && players.contains(joiner))
         takeDetails(joiner, *details.list(), leftSince(others));
 }
 
-Value FollowRelay::askForDetails(std::int64_t userId, const std::vector<Ref<Player>>& others)
+std::vector<FollowRelay::Stay> FollowRelay::staysOfUsers() const
+{
+    std::vector<Stay> stays;
+    for (const auto& player : players.all()) {
+        if (player->UserId > 0)
+            stays.push_back({player->UserId, player});
+    }
+    return stays;
+}
+
+Value FollowRelay::askForDetails(std::int64_t userId, const std::vector<Stay>& others)
 {
     List otherIds;
-    for (const auto& player : others) {
-        if (player->UserId > 0)
-            otherIds.emplace_back(player->UserId.get());
-    }
+    otherIds.reserve(others.size());
+    for (const Stay& other : others)
+        otherIds.emplace_back(other.userId);
     const std::string query = encodeJson(Record{{"userId", userId}, {"otherUserIds", std::move(otherIds)}});
     const auto answer = web.post("user/multi-following-exists", query).tryAwait();
     if (!answer)
@@ -103,12 +119,12 @@ Value FollowRelay::askForDetails(std::int64_t userId, const std::vector<Ref<Play
 
 // The users of those asked about who have left while the web answered. What the answer says of them is of a stay
 // that has ended, though some may be back already.
-std::unordered_set<std::int64_t> FollowRelay::leftSince(const std::vector<Ref<Player>>& others) const
+std::unordered_set<std::int64_t> FollowRelay::leftSince(const std::vector<Stay>& others) const
 {
     std::unordered_set<std::int64_t> leavers;
-    for (const auto& other : others) {
-        if (!players.contains(other))
-            leavers.insert(other->UserId);
+    for (const Stay& other : others) {
+        if (!players.contains(other.player.lock()))
+            leavers.insert(other.userId);
     }
     return leavers;
 }
