@@ -40,17 +40,15 @@ FollowNews::Ticket FollowNews::claimed(const FollowClaim& claim)
 
 bool FollowNews::isCurrent(const FollowClaim& claim, Ticket ticket) const
 {
-    if (!bothStay(claim))
-        return true;
     const auto pair = pairs.find(usersOf(claim));
-    return pair != pairs.end() && pair->second.latest == ticket;
+    return bothStay(claim) && pair != pairs.end() && pair->second.latest == ticket;
 }
 
 bool FollowNews::isNews(const FollowClaim& claim)
 {
     // Whoever left meanwhile has been forgotten, and is not to be remembered again.
     if (!bothStay(claim))
-        return claim.follows;
+        return false;
     const bool wasTold = std::exchange(pairs[usersOf(claim)].told, claim.follows);
     return claim.follows && !wasTold;
 }

@@ -35,12 +35,12 @@ public:
     Ticket claimed(const FollowClaim& claim);
 
     // Whether the claim of this ticket is still the latest of its pair, so that what the web confirmed for it still
-    // stands. Once either player has left, as they may have while the web answered, nothing is kept and it is.
+    // stands. A leave of either player, as may come while the web answers, ends every claim of the pair: what was
+    // confirmed for that stay says nothing of one who has come back, whose pair is learnt afresh.
     bool isCurrent(const FollowClaim& claim, Ticket ticket) const;
 
     // Takes a confirmed, current claim: whether it is a follow that its target is yet to be told of, as they now are.
-    // An unfollow ends the follow, so that the next one is news again. Once either player has left, a follow is news
-    // and nothing is kept.
+    // An unfollow ends the follow, so that the next one is news again. Once either player has left, nothing is.
     bool isNews(const FollowClaim& claim);
 
     // Whether `isNews` can change anything: for a follow, or for an unfollow of a follow that was told of.
