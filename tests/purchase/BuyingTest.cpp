@@ -290,7 +290,7 @@ TEST(Buying, ALateVerdictOnAnEarlierReceiptDecidesNoLaterPrompt)
 }
 
 // Two receipts of one product wait for verdicts that do not say which receipt they answer, and either may come first.
-// Only two verdicts that agree tell the second purchase how it went.
+// Only two acceptances tell the second purchase how it went: a refusal may be the first receipt's, again and again.
 TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
 {
     const Value accepted = Record{{"playerId", 10}, {"productId", 900}};
@@ -372,16 +372,21 @@ TEST(Buying, ARefusedReceiptSaysNothingOfAnUnchargedAccount)
     }
 }
 
-// A receipt that stands in for an earlier one after a verdict that may be either's is kept five minutes from its own
-// wait, not from the earlier one's. Only then may a refusal be believed alone.
+// A receipt that stands in for earlier ones after verdicts that may be theirs is kept five minutes from its own wait,
+// not from theirs. Only then may a refusal be believed alone.
 TEST(Buying, EachReceiptIsKeptFiveMinutesFromItsOwnWait)
 {
     const Value refused;
     const Value hatAccepted = Record{{"playerId", 10}, {"productId", 900}};
     const Value torchAccepted = Record{{"playerId", 10}, {"productId", 901}};
-    for (const auto& [gap, outcome] :
-         {std::pair<Seconds, const char*>(60, "Your purchase of Torch succeeded!"), {5 * 60, "Torch failed"}}) {
-        SCOPED_TRACE(gap);
+    const auto TORCH_BOUGHT = "Your purchase of Torch succeeded!";
+    const std::tuple<std::string, int, int, Seconds, const char*> cases[]{
+        {"one lost, one acceptance", 1, 1, 60, TORCH_BOUGHT},
+        {"one lost, one acceptance, all forgotten", 1, 1, 5 * 60, "Torch failed"},
+        {"two lost, two acceptances", 2, 2, 60, TORCH_BOUGHT},
+    };
+    for (const auto& [name, lost, acceptances, gap, outcome] : cases) {
+        SCOPED_TRACE(name);
         Shopper ann;
         ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
         const auto buy = [&](Seconds duration) {
@@ -389,14 +394,18 @@ TEST(Buying, EachReceiptIsKeptFiveMinutesFromItsOwnWait)
             ann.clickAndWait("BuyButton", duration);
             ann.marketplace.latency = 0.05;
         };
-        ann.prompt(ItemKind::Product);
-        buy(33); // the first receipt's verdict is lost
-        ann.key(Key::PadB);
+        for (int receipt = 0; receipt < lost; ++receipt) {
+            ann.prompt(ItemKind::Product);
+            buy(33);
+            ann.key(Key::PadB);
+            ann.wait(0.4);
+        }
         ann.wait(4 * 60);
 
         ann.prompt(ItemKind::Product);
         buy(1.5);
-        ann.marketplace.ServerPurchaseVerification.fire(hatAccepted); // the first's or the second's
+        for (int verdict = 0; verdict < acceptances; ++verdict)
+            ann.marketplace.ServerPurchaseVerification.fire(hatAccepted); // any of them may be this receipt's
         ann.wait(30);
         ASSERT_THAT(ann.description(), HasSubstr("couldn't confirm"));
         ann.key(Key::PadB);
