@@ -15,9 +15,9 @@ void handOverGear(Client& client, const PurchaseRequest& request, const ProductI
 // A developer product's receipts and the game server's verdicts on them. A verdict names the player, perhaps the
 // product, but never the receipt. A receipt whose wait ran out may get its verdict yet, so an acceptance that may be
 // either its or the waiting receipt's decides nothing until a second one tells them apart or joins it. A refusal
-// names no product, and the platform hands a refused receipt to the game server again: a refusal decides only for a
-// receipt that no other may still be answered beside, and a refused receipt may still be answered. A receipt
-// unanswered long after its wait is taken as lost, so that it weighs on no later purchase.
+// names no product, and the platform hands a refused receipt to the game server again: a refusal decides a purchase
+// only while no other receipt may still get a verdict, and a refused receipt may still get one. A receipt unanswered
+// long after its wait is taken as lost, so that it weighs on no later purchase.
 class Receipts {
 public:
     explicit Receipts(Client& client);
@@ -40,7 +40,7 @@ private:
     // A receipt that may still get a verdict. After a verdict that may have been either of two, it stands for both.
     struct Unanswered {
         std::optional<std::int64_t> productId; // nothing: it may be of any product
-        Seconds forgetAt;                      // the latest of theirs
+        Seconds forgetAt;                      // the latest of those it stands for
     };
 
     struct Wait {
