@@ -187,7 +187,7 @@ TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
     const std::pair<Value, const char*> cases[]{
         {Record{{"playerId", "10"}, {"productId", "900"}}, SUCCEEDED},
         {Record{{"playerId", 10}}, SUCCEEDED}, // a game server need not name the product
-        {Value(), WENT_WRONG},
+        {Value(), REFUSED},
     };
     for (const auto& [own, outcome] : cases) {
         SCOPED_TRACE(own.toText());
@@ -290,7 +290,7 @@ TEST(Buying, ALateVerdictOnAnEarlierReceiptDecidesNoLaterPrompt)
 }
 
 // Two receipts of one product wait for verdicts that do not say which receipt they answer, and either may come first.
-// Only two verdicts that agree tell the second purchase how it went.
+// Only two acceptances tell the second purchase how it went: a refusal may be the first receipt's, again and again.
 TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
 {
     const Value accepted = Record{{"playerId", 10}, {"productId", 900}};
@@ -299,7 +299,9 @@ TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
         {"accepted, then refused", {accepted, refused}, "couldn't confirm"},
         {"refused, then accepted", {refused, accepted}, "couldn't confirm"},
         {"only one comes", {accepted}, "couldn't confirm"},
-        {"refused twice", {refused, refused}, WENT_WRONG},
+        {"refused twice", {refused, refused}, "couldn't confirm"}, // a refused receipt is handed over again
+        {"refused twice, then accepted", {refused, refused, accepted}, "couldn't confirm"},
+        {"accepted twice, whatever is refused", {refused, accepted, refused, accepted}, SUCCEEDED},
     };
     for (const auto& [name, verdicts, outcome] : cases) {
         SCOPED_TRACE(name);
@@ -321,7 +323,102 @@ TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
         ann.wait(30);
         EXPECT_THAT(ann.description(), HasSubstr(outcome));
         ann.key(Key::PadB);
-        EXPECT_THAT(ann.signals(), ElementsAre(false, false));
+        EXPECT_THAT(ann.signals(), ElementsAre(false, std::string_view(outcome) == SUCCEEDED));
+    }
+}
+
+// The refusal comes after the web has taken the money, so nothing says that it has not. The platform hands a refused
+// receipt to the game server again: while its verdict may come once more, a later prompt believes only what can be
+// its own.
+TEST(Buying, ARefusedReceiptSaysNothingOfAnUnchargedAccount)
+{
+    const Value refused;
+    const Value hatAccepted = Record{{"playerId", 10}, {"productId", 900}};
+    const Value torchAccepted = Record{{"playerId", 10}, {"productId", 901}};
+    const std::tuple<std::string, std::int64_t, std::vector<Value>, const char*> cases[]{
+        {"another product", ITEM + 1, {refused, torchAccepted}, "Your purchase of Torch succeeded!"},
+        {"the same product", ITEM, {refused, hatAccepted}, "couldn't confirm"},
+        {"the same product, accepted twice", ITEM, {refused, hatAccepted, hatAccepted}, SUCCEEDED},
+    };
+    for (const auto& [name, next, verdicts, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+        const auto buy = [&](Seconds duration) {
+            ann.marketplace.latency = 1e6; // the stand-in's own verdicts never come
+            ann.clickAndWait("BuyButton", duration);
+            ann.marketplace.latency = 0.05;
+        };
+        ann.prompt(ItemKind::Product);
+        buy(1.5);
+        ann.marketplace.ServerPurchaseVerification.fire(refused);
+        ann.wait(0.2);
+        EXPECT_EQ(ann.description(), REFUSED);
+        EXPECT_THAT(ann.image("ItemPreviewImage"), HasSubstr("ErrorIcon"));
+        EXPECT_EQ(ann.account.dravs, 900);
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+
+        ann.marketplace.PurchaseRequested.fire({ann.player, ItemKind::Product, next});
+        ann.wait(0.8);
+        buy(1.5);
+        for (const Value& verdict : verdicts) {
+            ann.marketplace.ServerPurchaseVerification.fire(verdict);
+            ann.wait(0.2);
+            EXPECT_THAT(ann.description(), testing::Not(HasSubstr("failed")));
+        }
+        ann.wait(30);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+    }
+}
+
+// A receipt that stands in for earlier ones after verdicts that may be theirs is kept five minutes from its own wait,
+// not from theirs. Only then may a refusal be believed alone.
+TEST(Buying, EachReceiptIsKeptFiveMinutesFromItsOwnWait)
+{
+    const Value refused;
+    const Value hatAccepted = Record{{"playerId", 10}, {"productId", 900}};
+    const Value torchAccepted = Record{{"playerId", 10}, {"productId", 901}};
+    const auto TORCH_BOUGHT = "Your purchase of Torch succeeded!";
+    const std::tuple<std::string, int, int, Seconds, const char*> cases[]{
+        {"one lost, one acceptance", 1, 1, 60, TORCH_BOUGHT},
+        {"one lost, one acceptance, all forgotten", 1, 1, 5 * 60, "Torch failed"},
+        {"two lost, two acceptances", 2, 2, 60, TORCH_BOUGHT},
+    };
+    for (const auto& [name, lost, acceptances, gap, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+        const auto buy = [&](Seconds duration) {
+            ann.marketplace.latency = 1e6; // the stand-in's own verdicts never come
+            ann.clickAndWait("BuyButton", duration);
+            ann.marketplace.latency = 0.05;
+        };
+        for (int receipt = 0; receipt < lost; ++receipt) {
+            ann.prompt(ItemKind::Product);
+            buy(33);
+            ann.key(Key::PadB);
+            ann.wait(0.4);
+        }
+        ann.wait(4 * 60);
+
+        ann.prompt(ItemKind::Product);
+        buy(1.5);
+        for (int verdict = 0; verdict < acceptances; ++verdict)
+            ann.marketplace.ServerPurchaseVerification.fire(hatAccepted); // any of them may be this receipt's
+        ann.wait(30);
+        ASSERT_THAT(ann.description(), HasSubstr("couldn't confirm"));
+        ann.key(Key::PadB);
+        ann.wait(gap);
+
+        ann.marketplace.PurchaseRequested.fire({ann.player, ItemKind::Product, ITEM + 1});
+        ann.wait(0.8);
+        buy(1.5);
+        ann.marketplace.ServerPurchaseVerification.fire(refused);
+        ann.wait(0.2);
+        ann.marketplace.ServerPurchaseVerification.fire(torchAccepted);
+        ann.wait(0.2);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
     }
 }
 

@@ -64,6 +64,7 @@ enum class PURCHASE_FAILED {
     PROMPT_PURCHASE_ON_GUEST,
     THIRD_PARTY_DISABLED,
     NOT_CONFIRMED, // the game server did not verify a developer product's receipt in time
+    NOT_GRANTED,   // the game server refused a developer product's receipt, which comes only once the money is taken
 };
 
 } // namespace quelmar::purchase
