@@ -198,10 +198,12 @@ TEST(PersonalServerScript, ALookupOrAStoreThatNeverAnswersHoldsNothingUpForLong)
     PersonalServer place;
     place.storedRanks[11] = 128;
     place.storedRanks[12] = 128;
+    place.storedRanks[13] = 128;
     place.start();
     place.web.latency = NEVER;
     auto promoted = place.game.join("Promoted", 11);
     auto passing = place.game.join("Passing", 12);
+    const auto staying = place.game.join("Staying", 13);
     place.wait(0.1);
     place.web.latency = 0.05;
     promoted->PersonalServerRank = 240;
@@ -211,6 +213,7 @@ TEST(PersonalServerScript, ALookupOrAStoreThatNeverAnswersHoldsNothingUpForLong)
     place.wait(61);
     EXPECT_EQ(place.storedRanks[11], 240);
     EXPECT_EQ(passing->PersonalServerRank, 128);
+    EXPECT_TRUE(place.world->players->contains(staying) && staying->PersonalServerRank == 0);
 
     place.web.latency = NEVER; // this store is given up, tried again and taken
     passing->PersonalServerRank = 10;
@@ -224,6 +227,7 @@ TEST(PersonalServerScript, ALookupOrAStoreThatNeverAnswersHoldsNothingUpForLong)
 
     place.wait(NEVER); // the answers that were given up on change nothing
     EXPECT_EQ(passing->PersonalServerRank, 10);
+    EXPECT_TRUE(place.world->players->contains(staying) && staying->PersonalServerRank == 0);
     EXPECT_EQ(place.storedRanks[11], 240);
     EXPECT_EQ(place.requests("newRank=").size(), 3U);
 }
@@ -257,30 +261,40 @@ TEST(PersonalServerScript, KeepsARankWhoseStoreFailedUntilTheWebTakesIt)
     EXPECT_EQ(place.requests("GetRoleSetForUser").size(), 2U);
 }
 
-// A newer rank given while an older one waits to be tried again is the one that the web is left with.
+// A newer rank given while an older one waits to be tried again, or is being tried again, is the one that the web
+// is left with.
 TEST(PersonalServerScript, AFailedStoreNeverOutlivesANewerRank)
 {
     const auto stores = "PrivilegedSetUserRoleSetRank";
-    PersonalServer place;
-    place.start();
-    auto player = place.join(11);
-    place.web.answer(stores, std::nullopt);
-    player->PersonalServerRank = 240;
-    place.game.leave(player);
-    place.wait(30);
+    for (const bool duringTheRetry : {false, true}) {
+        PersonalServer place;
+        place.start();
+        auto player = place.join(11);
+        place.web.answer(stores, std::nullopt);
+        player->PersonalServerRank = 240;
+        place.game.leave(player);
+        place.wait(30);
+        if (duringTheRetry) {
+            place.web.forget(stores);
+            place.web.latency = 5;
+            place.wait(31);
+        }
 
-    player = place.join(11);
-    EXPECT_EQ(player->PersonalServerRank, 240);
-    player->PersonalServerRank = 128;
-    place.game.leave(player);
-    place.wait(0.5);
-    place.web.forget(stores);
-    place.wait(40); // the retry of the first failure sends the newer rank
-    EXPECT_EQ(place.storedRanks[11], 128);
-    place.wait(300);
-    EXPECT_EQ(place.storedRanks[11], 128);
-    EXPECT_THAT(place.requests("newRank=").back().url, testing::EndsWith("newRank=128"));
-    EXPECT_EQ(place.requests("newRank=").size(), 3U);
+        player = place.join(11);
+        EXPECT_EQ(player->PersonalServerRank, 240);
+        player->PersonalServerRank = 128;
+        place.game.leave(player);
+        place.wait(0.5);
+        place.web.forget(stores);
+        place.web.latency = 0.05;
+        place.wait(40);
+        EXPECT_EQ(place.storedRanks[11], 128) << duringTheRetry;
+        place.wait(300);
+        EXPECT_EQ(place.storedRanks[11], 128);
+        EXPECT_THAT(place.requests("newRank=").back().url, testing::EndsWith("newRank=128"));
+        EXPECT_EQ(place.requests("newRank=").size(), 3U);
+        EXPECT_EQ(place.join(11)->PersonalServerRank, 128);
+    }
 }
 
 TEST(PersonalServerScript, SavesAgainTheEditsOfAFailedSave)

@@ -209,9 +209,14 @@ TEST(Dialogs, AClaimNeitherTakesNorFreesAMarkThatTheGameSet)
             EXPECT_TRUE(dialog->InUse) << standing.X;
         }
     }
+    const auto unplaced = Create<Dialog>();
+    send({unplaced, true});
+    EXPECT_FALSE(unplaced->InUse);
     talk.game.leave(bob.player);
     send({busy, false});
+    send({unplaced, true});
     EXPECT_TRUE(talk.dialog->InUse && busy->InUse);
+    EXPECT_FALSE(unplaced->InUse);
 
     talk.runOnServer([&] { talk.dialog->InUse = false; });
     talk.open();
