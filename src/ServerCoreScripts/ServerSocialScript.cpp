@@ -35,10 +35,18 @@ private:
         std::weak_ptr<Player> player;
     };
 
+    // What the web was asked of a joiner: those in the game then, and the last claim that the answer may know of.
+    struct Question {
+        std::vector<Stay> others;
+        FollowNews::Ticket lastClaim;
+    };
+
     std::vector<Stay> staysOfUsers() const;
     Value askForDetails(std::int64_t userId, const std::vector<Stay>& others);
     std::unordered_set<std::int64_t> leftSince(const std::vector<Stay>& others) const;
-    void takeDetails(const Ref<Player>& joiner, const List& details, const std::unordered_set<std::int64_t>& leavers);
+    void takeDetails(const Ref<Player>& joiner, const List& details, const Question& question);
+    FollowRelationship relationshipIn(const Value& detail, std::int64_t userId, std::int64_t otherId,
+                                      FollowNews::Ticket lastClaim) const;
     void relay(Ref<Player> sender, const List& arguments);
     void forget(const Ref<Player>& leaver);
     FollowRelationship* recordOf(std::int64_t ownerId, std::int64_t otherId);
@@ -80,10 +88,10 @@ void FollowRelay::welcome(Ref<Player> joiner)
 {
     if (joiner->UserId <= 0 || server.services.find<Editor>())
         return;
-    const auto others = staysOfUsers();
-    const Value details = askForDetails(joiner->UserId, others);
+    const Question question{staysOfUsers(), news.lastClaim()};
+    const Value details = askForDetails(joiner->UserId, question.others);
     if (details.list() && players.contains(joiner))
-        takeDetails(joiner, *details.list(), leftSince(others));
+        takeDetails(joiner, *details.list(), question);
 }
 
 std::vector<FollowRelay::Stay> FollowRelay::staysOfUsers() const
@@ -129,10 +137,10 @@ std::unordered_set<std::int64_t> FollowRelay::leftSince(const std::vector<Stay>&
     return leavers;
 }
 
-void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details,
-                              const std::unordered_set<std::int64_t>& leavers)
+void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details, const Question& question)
 {
     const std::int64_t userId = joiner->UserId;
+    const auto leavers = leftSince(question.others);
     std::vector<Relationships::Entry> records;
     records.reserve(details.size());
 
@@ -147,8 +155,7 @@ void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details,
         const auto otherId = detail["UserId2"].integer();
         if (!otherId || leavers.contains(*otherId))
             continue;
-        const FollowRelationship relationship{.IsFollower = detail["User2FollowsUser1"].isTrue(),
-                                              .IsFollowing = detail["User1FollowsUser2"].isTrue()};
+        const FollowRelationship relationship = relationshipIn(detail, userId, *otherId, question.lastClaim);
         records.push_back({*otherId, relationship});
         if (const auto other = PlayerToRelationshipMap.find(*otherId); other != PlayerToRelationshipMap.end()) {
             other->second.relationships.set(userId, relationship.mirrored());
@@ -162,6 +169,17 @@ void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details,
     PlayerToRelationshipMap[userId] = {joiner, std::move(own)};
 }
 
+// A claim of the pair that came after the question, and that the web has confirmed since, is newer than the answer.
+FollowRelationship FollowRelay::relationshipIn(const Value& detail, std::int64_t userId, std::int64_t otherId,
+                                               FollowNews::Ticket lastClaim) const
+{
+    const auto follows = [&](std::int64_t followerId, std::int64_t followedId, const char* answered) {
+        return news.confirmedSince(followerId, followedId, lastClaim).value_or(detail[answered].isTrue());
+    };
+    return {.IsFollower = follows(otherId, userId, "User2FollowsUser1"),
+            .IsFollowing = follows(userId, otherId, "User1FollowsUser2")};
+}
+
 void FollowRelay::relay(Ref<Player> sender, const List& arguments)
 {
     const auto claim = readFollowClaim(players, sender, arguments);
@@ -171,6 +189,7 @@ void FollowRelay::relay(Ref<Player> sender, const List& arguments)
     const auto ticket = news.claimed(*claim);
     if (!isConfirmed(web, *claim) || !news.isCurrent(*claim, ticket))
         return;
+    news.confirmed(*claim, ticket);
 
     const std::int64_t senderId = sender->UserId;
     const std::int64_t targetId = claim->target->UserId;

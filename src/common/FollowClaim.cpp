@@ -59,6 +59,23 @@ bool FollowNews::matters(const FollowClaim& claim) const
     return claim.follows || (pair != pairs.end() && pair->second.told);
 }
 
+void FollowNews::confirmed(const FollowClaim& claim, Ticket ticket)
+{
+    if (!isCurrent(claim, ticket))
+        return;
+    Pair& pair = pairs[usersOf(claim)];
+    pair.confirmed = ticket;
+    pair.follows = claim.follows;
+}
+
+std::optional<bool> FollowNews::confirmedSince(std::int64_t followerId, std::int64_t followedId, Ticket since) const
+{
+    const auto pair = pairs.find({followerId, followedId});
+    if (pair == pairs.end() || pair->second.confirmed <= since)
+        return std::nullopt;
+    return pair->second.follows;
+}
+
 void FollowNews::forget(std::int64_t userId)
 {
     std::erase_if(pairs, [userId](const auto& entry) {

@@ -201,6 +201,15 @@ TEST(FriendRequestToasts, ADeclinedSenderIsForgottenOnceTheyLeave)
     play.game.leave(senders[0]);
     play.game.leave(senders[1]);
     EXPECT_EQ(sources->declinedSenderCount(), 1);
+
+    // The toast outlives its sender's stay, and a decline then has no one left to keep quiet.
+    const auto passer = play.game.join("P14", 14);
+    community.requestFriendship(passer, play.player);
+    play.wait(0.4);
+    play.game.leave(passer);
+    play.click("DeclineButton");
+    play.wait(0.4);
+    EXPECT_EQ(sources->declinedSenderCount(), 1);
 }
 
 TEST_F(Toasts, NoneComeFromABlockedPlayer)

@@ -360,6 +360,51 @@ TEST_F(FollowRelayTest, ALateJoinAnswerKeepsNothingOfAPlayerWhoLeftMeanwhile)
     }
 }
 
+// Bob joins while the web is slow, and a claim of Bob and Cid is made after the web was asked about him. The answer
+// says what the web knew before the claim; what the web confirms for the claim holds over it, whichever comes first.
+TEST_F(FollowRelayTest, AClaimConfirmedWhileAJoinIsAnsweredHoldsOverTheAnswer)
+{
+    const struct {
+        std::string name;
+        bool fromBob; // else from Cid, who was in the game before
+        bool follows;
+        Seconds checkLatency;
+    } cases[] = {
+        {"Bob follows, confirmed before the answer", true, true, 0.05},
+        {"Bob unfollows, confirmed before the answer", true, false, 0.05},
+        {"Cid follows, confirmed before the answer", false, true, 0.05},
+        {"Cid unfollows, confirmed before the answer", false, false, 0.05},
+        {"Bob follows, confirmed after the answer", true, true, 2},
+        {"Cid unfollows, confirmed after the answer", false, false, 2},
+    };
+    const auto cid = game.join("Cid", 12);
+    wait(0.2);
+    for (const auto& [name, fromBob, follows, checkLatency] : cases) {
+        SCOPED_TRACE(name);
+        const bool bobFollows = fromBob && follows;
+        const bool cidFollows = !fromBob && follows;
+        Record detail{{"UserId2", 12}};
+        detail.emplace(fromBob ? "User1FollowsUser2" : "User2FollowsUser1", !follows);
+        web.latency = 1;
+        web.answer("multi-following", encodeJson(Record{{"FollowingDetails", List{detail}}}));
+        const auto bob = game.join("Bob", 11);
+        wait(0.1);
+        web.forget("multi-following");
+
+        community.follows.clear();
+        if (follows)
+            community.follows.insert(fromBob ? std::pair{11, 12} : std::pair{12, 11});
+        web.latency = checkLatency;
+        claim(fromBob ? bob : cid, {fromBob ? cid : bob, follows});
+        web.latency = 0.05;
+        wait(3);
+
+        EXPECT_EQ(tableOf(bob)["12"], relationship(cidFollows, bobFollows));
+        EXPECT_EQ(tableOf(cid)["11"], relationship(bobFollows, cidFollows));
+        game.leave(bob);
+    }
+}
+
 TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
 {
     const auto bob = game.join("Bob", 11);

@@ -133,9 +133,11 @@ void ToastSources::onFriendEvent(const Ref<Player>& from, const Ref<Player>& to,
 void ToastSources::sendFriendRequestToast(const Ref<Player>& sender)
 {
     FriendService& friends = client.services.get<FriendService>();
+    // The toast may outlive the sender's stay, and one who has left is not to be kept in the list for good.
     const auto decline = [this, &friends, sender] {
         friends.revokeFriendship(sender);
-        FriendRequestBlacklist.insert(sender);
+        if (client.world->players->contains(sender))
+            FriendRequestBlacklist.insert(sender);
     };
     toasts.sendNotifcation({
         .title = sender->Name,
