@@ -1,6 +1,7 @@
 #include "sdl/FaceShelf.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/runtime/Error.h"
+
 #include <hb.h>
 
 namespace quelmar::host {
@@ -22,9 +23,17 @@ void warm(Typeface& face)
         face.draw(glyph, WARMING_PIXELS_PER_EM);
 }
 
+FcConfig* ownConfiguration()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config)
+        throw Error("cannot read the font configuration");
+    return config;
+}
+
 } // namespace
 
-FaceShelf::FaceShelf(std::vector<Wanted> order)
+FaceShelf::FaceShelf(std::vector<Wanted> order) : config(ownConfiguration()), faces(config.get())
 {
     for (const Wanted& wanted : order)
         entries.push_back({wanted});
@@ -38,7 +47,6 @@ FaceShelf::~FaceShelf()
         stopping = true;
     }
     opener.join();
-    FcFini();
 }
 
 Typeface& FaceShelf::get(std::string_view families, bool bold)
@@ -57,8 +65,16 @@ Typeface& FaceShelf::get(std::string_view families, bool bold)
     lock.unlock();
     auto& other = others[{families, bold}];
     if (!other)
-        other = std::make_unique<Typeface>(families, bold);
+        other = std::make_unique<Typeface>(faces.named(families, bold), bold);
     return *other;
+}
+
+Typeface& FaceShelf::get(const FontFile& file, bool bold)
+{
+    auto& face = found[{file.path, file.index, bold}];
+    if (!face)
+        face = std::make_unique<Typeface>(file, bold);
+    return *face;
 }
 
 void FaceShelf::openAll()
@@ -79,7 +95,7 @@ void FaceShelf::open(Entry& entry, std::unique_lock<std::mutex>& lock)
     std::unique_ptr<Typeface> face;
     std::exception_ptr error;
     try {
-        face = std::make_unique<Typeface>(entry.wanted.families, entry.wanted.bold);
+        face = std::make_unique<Typeface>(faces.named(entry.wanted.families, entry.wanted.bold), entry.wanted.bold);
         warm(*face);
     } catch (...) {
         error = std::current_exception();

@@ -1,6 +1,7 @@
 // The faces that text may need, opened one after another on a thread of their own, so that a frame seldom waits.
 #pragma once
 
+#include "sdl/FaceFinder.h"
 #include "sdl/Typeface.h"
 
 #include <condition_variable>
@@ -29,6 +30,12 @@ public:
     // A face that nobody has started to open is opened at once by the caller, and one being opened is waited for,
     // so that a frame waits for one face at most. Raises the error of a face that cannot be opened.
     Typeface& get(std::string_view families, bool bold);
+    // A face that the finder found, opened by the caller on first need.
+    Typeface& get(const FontFile& file, bool bold);
+
+    // Looks in the shelf's own font configuration, which ends with the shelf and leaves others alone. The caller's
+    // thread only.
+    FaceFinder& finder() { return faces; }
 
 private:
     enum class State { Waiting, Opening, Open };
@@ -40,14 +47,21 @@ private:
         std::exception_ptr error;
     };
 
+    struct DestroyConfig {
+        void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+    };
+
     void openAll();
     // Opens the entry, which the caller has claimed, outside the lock.
     void open(Entry& entry, std::unique_lock<std::mutex>& lock);
 
+    std::unique_ptr<FcConfig, DestroyConfig> config; // the first made and the last to go
+    FaceFinder faces;
     std::mutex mutex;
     std::condition_variable opened;
     std::vector<Entry> entries;                                                    // never resized after the start
     std::map<std::pair<std::string_view, bool>, std::unique_ptr<Typeface>> others; // the caller's thread only
+    std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Typeface>> found; // the caller's thread only
     bool stopping = false;
     std::thread opener;
 };

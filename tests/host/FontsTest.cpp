@@ -24,7 +24,19 @@ protected:
         return faces;
     }
 
+    // The glyphs of a line, run by run as the interface cuts and orders it.
+    std::vector<host::Fonts::Placed> glyphsOfLine(std::string_view line)
+    {
+        std::vector<host::Fonts::Placed> glyphs;
+        for (const TextSpan& run : segmenter.visualRuns(line)) {
+            const auto& shaped = fonts.shape(line, run, Font::Sans);
+            glyphs.insert(glyphs.end(), shaped.glyphs.begin(), shaped.glyphs.end());
+        }
+        return glyphs;
+    }
+
     host::Fonts fonts;
+    TextSegmenter segmenter;
 };
 
 TEST_F(Shaping, LatinChangesOnlyByKerning)
@@ -92,6 +104,15 @@ TEST_F(Shaping, EveryScriptHasAFaceAndUnknownClustersAreReplaced)
     }
     const auto& unknown = shape("\U000F0000x"); // a private character that no face has, then a letter
     EXPECT_GT(unknown.advance, shape("x").advance);
+}
+
+TEST_F(Shaping, TheWordsAfterAPictureKeepAFaceThatHasThem)
+{
+    for (const std::string_view line : {"Pat नमस्ते 😀 हिंदी", "Pat สวัสดี 😀 ครับ", "Pat שלום 😀 חברים",
+                                        "Pat مرحبا 😀 مرحبا بكم", "Pat 你好😀你好 ok", "Pat Xin chào 👋 Việt Nam"}) {
+        const auto glyphs = glyphsOfLine(line);
+        EXPECT_TRUE(std::ranges::none_of(glyphs, [](const auto& placed) { return placed.glyph == 0; })) << line;
+    }
 }
 
 // A frame that uses more than the least budget is kept whole, so that drawing it again makes nothing anew.
