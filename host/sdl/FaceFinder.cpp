@@ -97,6 +97,7 @@ const FontFile* FaceFinder::find(std::span<const char32_t> characters, ScriptCod
                                  bool bold)
 {
     std::u32string key = answerKey(characters, script, language, bold);
+    const std::lock_guard lock(mutex);
     const Order& order = orderFor(std::string(language), bold);
     auto found = answers.find(key);
     if (found == answers.end()) {

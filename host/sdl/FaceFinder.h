@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,7 +36,8 @@ public:
     // A face with a glyph for each of the characters, for text of the script in the language ("" where it does not
     // matter), of the weight asked for where one has them: among those whose tables shape the script, the one that
     // shapes the fewest other scripts; else the first that the system prefers. Colour faces are left out. None
-    // where no face has all the characters. Answers are kept, so that asking again costs no look-up.
+    // where no face has all the characters. Answers are kept, so that asking again costs no look-up. Safe to call
+    // from any thread; the face found stays valid as long as the finder.
     const FontFile* find(std::span<const char32_t> characters, ScriptCode script, std::string_view language, bool bold);
 
 private:
@@ -55,6 +57,7 @@ private:
                                       ScriptCode script) const;
 
     FcConfig* config;
+    std::mutex mutex;                                     // over the orders and answers
     std::map<std::pair<std::string, bool>, Order> orders; // by the language and the weight
     // By the language, the weight, the script and the characters; the candidate chosen within its order.
     std::unordered_map<std::u32string, std::optional<std::size_t>> answers;

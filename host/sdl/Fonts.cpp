@@ -18,6 +18,8 @@ constexpr std::size_t CONTEXT_BYTES = 4 * CONTEXT_LENGTH;
 constexpr std::size_t SHAPED_RUN_BYTES = 8 << 20; // the most that shaped runs are kept in
 constexpr std::size_t BYTES_PER_RUN = 128;        // kept for each run besides its key and glyphs
 constexpr std::size_t HAN_CONTEXT_BYTES = 256;    // looked at on either side of a run for what its Han is
+constexpr std::string_view CHINESE = "zh-cn";     // what Han is read as where nothing around it says otherwise
+constexpr unsigned char FIRST_LEAD_OF_HAN = 0xE3; // the UTF-8 lead byte of U+3000, below every ideograph
 constexpr ScriptCode HAN = 'H' << 24 | 'a' << 16 | 'n' << 8 | 'i';
 
 bool isControl(char32_t character)
@@ -67,12 +69,17 @@ RunBytes runBytesOf(std::string_view line, const TextSpan& run)
 }
 
 // Han beside kana is Japanese and beside hangul Korean, else Chinese. A run that says it is of another script holds
-// no Han, and one that does not say is looked through.
+// no Han, nor does one that does not say and has no character from U+3000 on.
 std::string_view hanLanguageOf(std::string_view line, const TextSpan& run)
 {
     if (run.script != 0 && run.script != HAN)
         return {};
     const RunBytes bytes = runBytesOf(line, run);
+    const std::string_view inside = line.substr(bytes.begin, bytes.end - bytes.begin);
+    if (run.script == 0 && std::ranges::none_of(inside, [](char byte) {
+            return static_cast<unsigned char>(byte) >= FIRST_LEAD_OF_HAN;
+        }))
+        return {};
     std::size_t offset = bytes.begin > HAN_CONTEXT_BYTES ? bytes.begin - HAN_CONTEXT_BYTES : 0;
     while (offset < bytes.begin && (static_cast<unsigned char>(line[offset]) & 0xC0) == 0x80)
         ++offset;
@@ -87,7 +94,7 @@ std::string_view hanLanguageOf(std::string_view line, const TextSpan& run)
         default: break;
         }
     }
-    return "zh-cn";
+    return CHINESE;
 }
 
 // Into `key`, whose room is used again.
@@ -106,13 +113,36 @@ void writeRunKey(std::string& key, std::string_view line, const TextSpan& run, F
 
 } // namespace
 
-Fonts::Fonts() : shelf(facesInOrder()), pictureWorker(shelf.finder().named(PICTURES, false)) {}
+Fonts::Fonts() : shelf(facesInOrder(), likelyScripts()), pictureWorker(shelf.finder().named(PICTURES, false)) {}
 
 Fonts::~Fonts() = default;
 
 std::vector<FaceShelf::Wanted> Fonts::facesInOrder()
 {
     return {{SANS, false}, {SANS, true}, {ARIAL, false}, {ARIAL, true}, {PICTURES, false}};
+}
+
+// The scripts whose faces are opened ahead, so that the first line in one seldom waits for its face to open.
+std::vector<FaceShelf::Likely> Fonts::likelyScripts()
+{
+    struct Letter {
+        ScriptCode script;
+        char32_t letter;
+    };
+    static constexpr Letter LETTERS[]{
+        {scriptCode("Hani"), U'中'}, {scriptCode("Arab"), U'ب'}, {scriptCode("Hebr"), U'ש'},
+        {scriptCode("Deva"), U'न'},  {scriptCode("Thai"), U'ส'}, {scriptCode("Hira"), U'さ'},
+        {scriptCode("Hang"), U'한'}, {scriptCode("Cyrl"), U'Ж'}, {scriptCode("Grek"), U'Ω'},
+        {scriptCode("Beng"), U'ন'},  {scriptCode("Taml"), U'வ'}, {scriptCode("Telu"), U'న'},
+        {scriptCode("Knda"), U'ನ'},  {scriptCode("Mlym"), U'ന'}, {scriptCode("Gujr"), U'ન'},
+        {scriptCode("Guru"), U'ਸ'},  {scriptCode("Orya"), U'ନ'}, {scriptCode("Sinh"), U'ආ'},
+        {scriptCode("Laoo"), U'ສ'},  {scriptCode("Khmr"), U'ស'}, {scriptCode("Mymr"), U'မ'},
+        {scriptCode("Ethi"), U'ሰ'},
+    };
+    std::vector<FaceShelf::Likely> likely;
+    for (const Letter& letter : LETTERS)
+        likely.push_back({letter.script, languageOf(letter.script, CHINESE), letter.letter});
+    return likely;
 }
 
 double Fonts::measure(std::string_view line, const TextSpan& run, Font font, int lineHeight)

@@ -86,6 +86,7 @@ private:
     using CellKey = std::tuple<Font, int, const Typeface*, std::uint32_t, int>; // line height, glyph, quarter pixel
 
     static std::vector<FaceShelf::Wanted> facesInOrder();
+    static std::vector<FaceShelf::Likely> likelyScripts();
     Style& styleOf(Font font);
     Shaped shapeAnew(std::string_view line, const TextSpan& run, Font font, std::string_view han);
     void keepRun(Shaped shaped);

@@ -1,5 +1,6 @@
 #include "sdl/Shaper.h"
 
+#include "platform/runtime/Error.h"
 #include "platform/text/Utf8.h"
 
 #include <hb.h>
@@ -336,7 +337,13 @@ Typeface* Fonts::Shaper::found(std::span<const char32_t> characters, ScriptCode 
 {
     const bool bold = isBold(font);
     const FontFile* file = fonts.shelf.finder().find(characters, wanted, languageOf(wanted, han), bold);
-    return file ? &fonts.shelf.get(*file, bold) : nullptr;
+    if (!file)
+        return nullptr;
+    try {
+        return &fonts.shelf.get(*file, bold);
+    } catch (const Error&) {
+        return nullptr; // listed, but not a face that can be opened
+    }
 }
 
 bool Fonts::Shaper::covers(Typeface& face, const Stretch& stretch, std::size_t cluster)
