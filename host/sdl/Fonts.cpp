@@ -76,9 +76,8 @@ std::string_view hanLanguageOf(std::string_view line, const TextSpan& run)
         return {};
     const RunBytes bytes = runBytesOf(line, run);
     const std::string_view inside = line.substr(bytes.begin, bytes.end - bytes.begin);
-    if (run.script == 0 && std::ranges::none_of(inside, [](char byte) {
-            return static_cast<unsigned char>(byte) >= FIRST_LEAD_OF_HAN;
-        }))
+    if (run.script == 0 &&
+        std::ranges::none_of(inside, [](char byte) { return static_cast<unsigned char>(byte) >= FIRST_LEAD_OF_HAN; }))
         return {};
     std::size_t offset = bytes.begin > HAN_CONTEXT_BYTES ? bytes.begin - HAN_CONTEXT_BYTES : 0;
     while (offset < bytes.begin && (static_cast<unsigned char>(line[offset]) & 0xC0) == 0x80)
@@ -130,14 +129,11 @@ std::vector<FaceShelf::Likely> Fonts::likelyScripts()
         char32_t letter;
     };
     static constexpr Letter LETTERS[]{
-        {scriptCode("Hani"), U'中'}, {scriptCode("Arab"), U'ب'}, {scriptCode("Hebr"), U'ש'},
-        {scriptCode("Deva"), U'न'},  {scriptCode("Thai"), U'ส'}, {scriptCode("Hira"), U'さ'},
-        {scriptCode("Hang"), U'한'}, {scriptCode("Cyrl"), U'Ж'}, {scriptCode("Grek"), U'Ω'},
-        {scriptCode("Beng"), U'ন'},  {scriptCode("Taml"), U'வ'}, {scriptCode("Telu"), U'న'},
-        {scriptCode("Knda"), U'ನ'},  {scriptCode("Mlym"), U'ന'}, {scriptCode("Gujr"), U'ન'},
-        {scriptCode("Guru"), U'ਸ'},  {scriptCode("Orya"), U'ନ'}, {scriptCode("Sinh"), U'ආ'},
-        {scriptCode("Laoo"), U'ສ'},  {scriptCode("Khmr"), U'ស'}, {scriptCode("Mymr"), U'မ'},
-        {scriptCode("Ethi"), U'ሰ'},
+        {scriptCode("Hani"), U'中'}, {scriptCode("Arab"), U'ب'}, {scriptCode("Hebr"), U'ש'}, {scriptCode("Deva"), U'न'},
+        {scriptCode("Thai"), U'ส'},  {scriptCode("Beng"), U'ন'}, {scriptCode("Taml"), U'வ'}, {scriptCode("Telu"), U'న'},
+        {scriptCode("Knda"), U'ನ'},  {scriptCode("Mlym"), U'ന'}, {scriptCode("Gujr"), U'ન'}, {scriptCode("Guru"), U'ਸ'},
+        {scriptCode("Orya"), U'ନ'},  {scriptCode("Sinh"), U'ආ'}, {scriptCode("Laoo"), U'ສ'}, {scriptCode("Khmr"), U'ស'},
+        {scriptCode("Mymr"), U'မ'},  {scriptCode("Ethi"), U'ሰ'},
     };
     std::vector<FaceShelf::Likely> likely;
     for (const Letter& letter : LETTERS)

@@ -163,10 +163,6 @@ std::vector<char32_t> neededCharacters(std::span<const char32_t> characters)
     return needed;
 }
 
-} // namespace
-
-namespace {
-
 // The language that HarfBuzz is told: only the faces of Han, kana and hangul draw their letters in the forms of
 // one language or another.
 std::string_view readingOf(ScriptCode script, std::string_view han)
