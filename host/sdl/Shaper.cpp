@@ -205,10 +205,18 @@ Fonts::Shaper::Shaper(Fonts& fonts, Font font, const Characters& characters, boo
       han(han),
       starts(clusterStarts(fonts.clusterRules(), characters.run()))
 {
-    for (std::size_t cluster = 0; cluster + 1 < starts.size(); ++cluster) {
+    for (std::size_t cluster = 0; cluster + 1 < starts.size(); ++cluster)
         pictures.push_back(isPicture(clusters(cluster, cluster + 1)));
-        ownScripts.push_back(pictures.back() ? 0 : guessScript(clusters(cluster, cluster + 1)));
+}
+
+// Looked up once some cluster needs it, since most runs keep to the face asked for throughout.
+ScriptCode Fonts::Shaper::ownScriptOf(std::size_t cluster)
+{
+    if (ownScripts.empty()) {
+        for (std::size_t each = 0; each + 1 < starts.size(); ++each)
+            ownScripts.push_back(pictures[each] ? 0 : guessScript(clusters(each, each + 1)));
     }
+    return ownScripts[cluster];
 }
 
 Fonts::Shaped Fonts::Shaper::shape()
@@ -228,14 +236,14 @@ Fonts::Shaped Fonts::Shaper::shape()
 
 // The run as one stretch where it says its script; else cut where the script changes, with the clusters that have
 // none joining the stretch before them, or at the start the first.
-std::vector<Fonts::Shaper::Stretch> Fonts::Shaper::stretches() const
+std::vector<Fonts::Shaper::Stretch> Fonts::Shaper::stretches()
 {
     const std::size_t count = starts.size() - 1;
     if (script != 0 || count == 0)
         return {{script, 0, count}};
     std::vector<Stretch> cut;
     for (std::size_t cluster = 0; cluster < count; ++cluster) {
-        const ScriptCode own = ownScripts[cluster];
+        const ScriptCode own = ownScriptOf(cluster);
         if (cut.empty())
             cut.push_back({own, cluster, cluster + 1});
         else if (own == 0 || own == cut.back().script)
@@ -271,10 +279,15 @@ void Fonts::Shaper::choose(const Stretch& stretch, std::vector<Segment>& segment
 Typeface* Fonts::Shaper::stretchFace(const Stretch& stretch)
 {
     Typeface& asked = *fonts.styleOf(font).face;
+    bool askedHasEvery = true;
+    for (std::size_t cluster = stretch.firstCluster; cluster < stretch.endCluster && askedHasEvery; ++cluster)
+        askedHasEvery = pictures[cluster] || covers(asked, stretch, cluster);
+    if (askedHasEvery)
+        return &asked;
     std::vector<char32_t> letters;
     bool askedHasAll = true;
     for (std::size_t cluster = stretch.firstCluster; cluster < stretch.endCluster; ++cluster) {
-        if (ownScripts[cluster] == 0)
+        if (ownScriptOf(cluster) == 0)
             continue;
         askedHasAll = askedHasAll && covers(asked, stretch, cluster);
         const auto needed = neededCharacters(clusters(cluster, cluster + 1));
@@ -286,7 +299,7 @@ Typeface* Fonts::Shaper::stretchFace(const Stretch& stretch)
     if (!face)
         return nullptr;
     for (std::size_t cluster = stretch.firstCluster; cluster < stretch.endCluster; ++cluster) {
-        if (ownScripts[cluster] != 0 && !covers(*face, stretch, cluster))
+        if (ownScriptOf(cluster) != 0 && !covers(*face, stretch, cluster))
             return nullptr;
     }
     return face;
@@ -311,7 +324,7 @@ Typeface* Fonts::Shaper::clusterFace(const Stretch& stretch, std::size_t cluster
     if (covers(*asked, stretch, cluster))
         return asked;
     const std::span<const char32_t> whole = clusters(cluster, cluster + 1);
-    const ScriptCode own = ownScripts[cluster] != 0 ? ownScripts[cluster] : stretch.script;
+    const ScriptCode own = ownScriptOf(cluster) != 0 ? ownScriptOf(cluster) : stretch.script;
     if (Typeface* face = found(neededCharacters(whole), own); has(face))
         return face;
     const auto base = std::ranges::find_if(whole, [](char32_t character) { return !isIgnorable(character); });

@@ -78,7 +78,8 @@ private:
         std::size_t endCluster;
     };
 
-    std::vector<Stretch> stretches() const;
+    std::vector<Stretch> stretches();
+    ScriptCode ownScriptOf(std::size_t cluster);
     void choose(const Stretch& stretch, std::vector<Segment>& segments);
     Typeface* stretchFace(const Stretch& stretch);
     Typeface* clusterFace(const Stretch& stretch, std::size_t cluster, bool& lacksMarks);
@@ -103,7 +104,7 @@ private:
     std::string_view han;
     std::vector<std::size_t> starts;
     std::vector<bool> pictures;         // of each cluster
-    std::vector<ScriptCode> ownScripts; // of each cluster, 0 for those without one
+    std::vector<ScriptCode> ownScripts; // of each cluster, 0 for those without one; empty until asked
 
     using ShapingKey = std::tuple<Typeface*, std::size_t, std::size_t, ScriptCode>;
     std::map<ShapingKey, std::vector<FaceGlyph>> shapings;
