@@ -155,11 +155,13 @@ PurchaseOutcome sendPurchaseRequest(Client& client, ItemKind kind, const Product
 
     const auto post = kind == ItemKind::Product ? postProductPurchase : postAssetPurchase;
     const auto answer = post(client, *info.productId, price);
+    // A developer product's attempt whose answer is lost may have taken the money: only the web's refusal says not.
+    const PURCHASE_FAILED unheard = kind == ItemKind::Product ? NOT_CONFIRMED : DEFAULT_ERROR;
     if (!answer.value)
-        return fail("failed because", answer.error);
+        return fail("failed because", answer.error, unheard);
     const auto record = decodeRecord(answer.value);
     if (!record)
-        return fail("failed to parse JSON of", std::to_string(*info.productId));
+        return fail("failed to parse JSON of", std::to_string(*info.productId), unheard);
 
     const Value status = (*record)["status"];
     if (isRefusal(*record) && status != "AlreadyOwned")
@@ -169,8 +171,9 @@ PurchaseOutcome sendPurchaseRequest(Client& client, ItemKind kind, const Product
         return Bought();
 
     const Value receipt = (*record)["receipt"];
-    if (receipt.isNothing())
-        return fail("failed because no dev product receipt was returned for", std::to_string(*info.productId));
+    if (receipt.isNothing()) // sold, so charged, but there is nothing for the game server to grant
+        return fail("failed because no dev product receipt was returned for", std::to_string(*info.productId),
+                    NOT_CONFIRMED);
     return Bought{receipt.toText()};
 }
 
