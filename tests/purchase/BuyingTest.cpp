@@ -155,6 +155,40 @@ TEST(Buying, ADeveloperProductThatMayHaveBeenChargedIsNeverSaidToBeUncharged)
     }
 }
 
+// A web that never answers neither holds the prompt nor keeps later ones away. A purchase that is given up on may
+// have got through, so a developer product is asked for again, and no account is said to be uncharged.
+TEST(Buying, AWebThatNeverAnswersIsGivenUpOn)
+{
+    const std::tuple<std::string, bool, ItemKind, Seconds, const char*> cases[]{
+        {"the checks", true, ItemKind::Asset, 31, WENT_WRONG},
+        {"an asset's purchase", false, ItemKind::Asset, 31, "couldn't confirm"},
+        {"a product's purchase, every attempt", false, ItemKind::Product, 4 * 31, "couldn't confirm"},
+    };
+    for (const auto& [name, beforeTheOffer, kind, giveUp, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.web.latency = 1e6;
+        if (!beforeTheOffer) {
+            ann.web.latency = 0.05;
+            ann.prompt(kind);
+            ann.web.latency = 1e6;
+            ann.click("BuyButton");
+        } else {
+            ann.prompt(kind);
+        }
+        ann.wait(giveUp);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+        EXPECT_THAT(ann.signals(), ElementsAre(false));
+
+        ann.web.latency = 0.05;
+        ann.prompt(kind);
+        ann.clickAndWait("BuyButton");
+        EXPECT_EQ(ann.description(), SUCCEEDED);
+    }
+}
+
 TEST(Buying, OnlyADeveloperProductIsRetriedAndAtMostThreeTimes)
 {
     for (const auto& [kind, attempts] : {std::pair(ItemKind::Asset, 1), std::pair(ItemKind::Product, 4)}) {
