@@ -126,6 +126,69 @@ TEST(Buying, ADeveloperProductWhoseAnswerIsLostIsAskedForAgainAndChargedOnce)
     EXPECT_EQ(ann.account.dravs, 800);
 }
 
+// Each attempt carries the same request id because one whose answer is lost may have taken the money. Only a refusal
+// that the web sends says that it has not; an answer that never came, or a sale that brought no receipt, may not.
+TEST(Buying, ADeveloperProductThatMayHaveBeenChargedIsNeverSaidToBeUncharged)
+{
+    const std::tuple<std::string, std::optional<std::string>, bool, const char*> cases[]{
+        {"every answer lost, the first got through", "", true, "couldn't confirm"},
+        {"an answer that is not JSON", "<html>", false, "couldn't confirm"},
+        {"refused by the web", R"({"success": false})", false, WENT_WRONG},
+    };
+    for (const auto& [name, answer, getsThrough, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.prompt(ItemKind::Product);
+        ann.web.answer("submitpurchase", answer);
+        ann.clickAndWait("BuyButton", 0.5);
+        if (getsThrough) {
+            ann.web.forget("submitpurchase");
+            ann.web.receive(ann.purchases().at(0));
+            ann.web.answer("submitpurchase", answer);
+        }
+        ann.wait(5);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+        EXPECT_EQ(ann.account.dravs, getsThrough ? 900 : 1000);
+        EXPECT_THAT(ann.calls("ReportReceipt"), IsEmpty());
+        ann.key(Key::PadB);
+        EXPECT_THAT(ann.signals(), ElementsAre(false));
+    }
+}
+
+// A web that never answers neither holds the prompt nor keeps later ones away. A purchase that is given up on may
+// have got through, so a developer product is asked for again, and no account is said to be uncharged.
+TEST(Buying, AWebThatNeverAnswersIsGivenUpOn)
+{
+    const std::tuple<std::string, bool, ItemKind, Seconds, const char*> cases[]{
+        {"the checks", true, ItemKind::Asset, 31, WENT_WRONG},
+        {"an asset's purchase", false, ItemKind::Asset, 31, "couldn't confirm"},
+        {"a product's purchase, every attempt", false, ItemKind::Product, 4 * 31, "couldn't confirm"},
+    };
+    for (const auto& [name, beforeTheOffer, kind, giveUp, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.web.latency = 1e6;
+        if (!beforeTheOffer) {
+            ann.web.latency = 0.05;
+            ann.prompt(kind);
+            ann.web.latency = 1e6;
+            ann.click("BuyButton");
+        } else {
+            ann.prompt(kind);
+        }
+        ann.wait(giveUp);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+        EXPECT_THAT(ann.signals(), ElementsAre(false));
+
+        ann.web.latency = 0.05;
+        ann.prompt(kind);
+        ann.clickAndWait("BuyButton");
+        EXPECT_EQ(ann.description(), SUCCEEDED);
+    }
+}
+
 TEST(Buying, OnlyADeveloperProductIsRetriedAndAtMostThreeTimes)
 {
     for (const auto& [kind, attempts] : {std::pair(ItemKind::Asset, 1), std::pair(ItemKind::Product, 4)}) {
@@ -136,7 +199,8 @@ TEST(Buying, OnlyADeveloperProductIsRetriedAndAtMostThreeTimes)
         EXPECT_EQ(ann.isSpinning(), kind == ItemKind::Product);
         ann.wait(0.8);
         EXPECT_THAT(ann.purchases(), SizeIs(attempts));
-        EXPECT_EQ(ann.description(), WENT_WRONG);
+        // Any of the attempts may have got through, and charged, before it failed.
+        EXPECT_THAT(ann.description(), HasSubstr(kind == ItemKind::Product ? "couldn't confirm" : WENT_WRONG));
         EXPECT_THAT(
             ann.logLines(),
             Contains("PurchasePromptScript: onAcceptPurchase() failed because\tHTTP 500 (Internal Server Error)"));
@@ -158,7 +222,7 @@ TEST(Buying, ThePurchaseAnswerDecidesTheOutcome)
         {ItemKind::Asset, R"({"success": 0})", WENT_WRONG},
         {ItemKind::Asset, R"({"success": null, "status": "EconomyDisabled"})", "temporarily disabled"},
         {ItemKind::Asset, R"({"success": true})", SUCCEEDED},
-        {ItemKind::Product, R"({"success": true})", WENT_WRONG},
+        {ItemKind::Product, R"({"success": true})", "couldn't confirm"}, // sold, but not to be granted
         {ItemKind::Product, R"({"success": "false", "receipt": 7})", WENT_WRONG},
         {ItemKind::Product, R"({"receipt": 7})", SUCCEEDED},
     };

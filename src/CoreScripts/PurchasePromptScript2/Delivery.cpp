@@ -134,9 +134,11 @@ void Receipts::settle(Outcome outcome)
     verdict.resolve(outcome);
 }
 
-// Each receipt is kept for a while from the end of its own wait.
+// Each receipt is kept for a while from the end of its own wait. Those lost are let go here too, so that a game
+// server that never answers does not make the list grow with every purchase.
 void Receipts::keepUnanswered(std::optional<std::int64_t> productId)
 {
+    forgetLost();
     unanswered.push_back({productId, client.tasks.now() + UNANSWERED_KEPT_FOR});
 }
 
