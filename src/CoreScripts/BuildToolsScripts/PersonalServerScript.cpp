@@ -43,7 +43,7 @@ std::string saveAddress(const Server& server)
 template <class T>
 std::optional<T> answerInTime(Tasks& tasks, const Pending<T>& call)
 {
-    tasks.delay(CALL_BOUND, [call] { call.fail("No answer in time"); });
+    call.giveUpAfter(tasks, CALL_BOUND);
     return call.tryAwait();
 }
 

@@ -36,13 +36,9 @@ Answer<T> await(const Pending<T>& pending)
 // A later answer is dropped: the prompt has gone on without it.
 Answer<std::string> awaitWeb(Client& client, const Pending<std::string>& request)
 {
-    const auto givenUp = std::make_shared<bool>(false);
-    client.tasks.delay(WEB_ANSWER_BOUND, [request, givenUp] {
-        *givenUp = true;
-        request.fail("No answer in time");
-    });
+    request.giveUpAfter(client.tasks, WEB_ANSWER_BOUND);
     auto answer = await(request);
-    answer.isGivenUp = !answer.value && *givenUp;
+    answer.isGivenUp = request.isGivenUp();
     return answer;
 }
 
