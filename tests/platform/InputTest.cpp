@@ -274,7 +274,7 @@ TEST_F(InputTest, AnActionHearsTheReleaseOnlyOfAPressThatItHeard)
 }
 
 // Nothing that a press holds in a container outlives its hiding: a drag goes back to where it began and ends there,
-// and no click comes of the release once the container is back.
+// and no click, by pointer or by gamepad A, comes of the release once the container is back.
 TEST_F(InputTest, HidingItsContainerEndsAPressInProgressThere)
 {
     const auto slot = add<TextButton>("slot", {0, 0});
@@ -297,6 +297,11 @@ TEST_F(InputTest, HidingItsContainerEndsAPressInProgressThere)
     setHidden(true);
     setHidden(false);
     play.release("button");
+    client.selection.select(play.get("button"));
+    play.keyDown(Key::PadA);
+    setHidden(true);
+    setHidden(false);
+    play.keyUp(Key::PadA);
     EXPECT_THAT(trace, ElementsAre("dropped at 50"));
     play.click("button");
     EXPECT_THAT(trace, ElementsAre("dropped at 50", "button"));
