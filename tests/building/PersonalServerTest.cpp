@@ -191,6 +191,66 @@ TEST(PersonalServerScript, ABanGivenWhileTheLookupIsPendingHolds)
     EXPECT_EQ(place.calls("RemovePlayer").size(), 1U);
 }
 
+// The 0 at which a failed lookup leaves a player is not the web's: a ban given afterwards still has to be stored.
+TEST(PersonalServerScript, ABanGivenAfterAFailedLookupIsStored)
+{
+    const std::vector<int> givens[]{{0}, {10, 0}};
+    for (const auto& given : givens) {
+        PersonalServer place;
+        place.storedRanks[11] = 128;
+        place.start();
+        place.web.answer("GetRoleSetForUser", std::nullopt);
+        const auto banned = place.join(11);
+        ASSERT_TRUE(place.world->players->contains(banned) && banned->PersonalServerRank == 0);
+        for (const int rank : given)
+            place.runOnServer([&] { banned->PersonalServerRank = rank; });
+        place.wait(0.5);
+        EXPECT_FALSE(place.world->players->contains(banned));
+        EXPECT_EQ(place.storedRanks[11], 0) << given.size();
+
+        place.web.forget("GetRoleSetForUser");
+        const auto back = place.join(11);
+        EXPECT_FALSE(place.world->players->contains(back)) << given.size();
+    }
+}
+
+// A game script that hears of the join before this server does gives its rank before the lookup is even sent, or
+// before the rank kept from the last stay is given back.
+TEST(PersonalServerScript, ARankGivenAsThePlayerJoinsOutlivesTheLookupAndAKeptRank)
+{
+    const auto stores = "PrivilegedSetUserRoleSetRank";
+    for (const bool kept : {false, true}) {
+        for (const int given : {0, 240}) {
+            PersonalServer place;
+            place.storedRanks[11] = 128;
+            bool giving = false;
+            place.world->players->PlayerAdded.connect([&](const Ref<Player>& player) {
+                if (giving)
+                    player->PersonalServerRank = given;
+            });
+            place.start();
+            if (kept) { // the web has not taken the rank of the last stay
+                place.web.answer(stores, std::nullopt);
+                const auto before = place.join(11);
+                before->PersonalServerRank = 200;
+                place.game.leave(before);
+                place.wait(0.5);
+            }
+
+            giving = true;
+            const auto player = place.join(11);
+            place.wait(0.5);
+            EXPECT_EQ(player->PersonalServerRank, given) << kept;
+            EXPECT_EQ(place.world->players->contains(player), given > 0) << kept;
+            if (given > 0)
+                place.game.leave(player);
+            place.web.forget(stores);
+            place.wait(61);
+            EXPECT_EQ(place.storedRanks[11], given) << kept;
+        }
+    }
+}
+
 // The web takes a call and never answers it: after a while it counts as failed, and what waits behind it goes on.
 TEST(PersonalServerScript, ALookupOrAStoreThatNeverAnswersHoldsNothingUpForLong)
 {

@@ -159,7 +159,7 @@ public:
 
 private:
     // A player's rank as the server follows it from the join to the leave, and how often a rank was given to them
-    // meanwhile.
+    // since they joined.
     struct Watch {
         Connection rankGiven;
         std::size_t given = 0;
@@ -186,18 +186,23 @@ private:
         }
 
         // A failed lookup leaves the 0 with which a player joins. Writing it could ban one who was promoted meanwhile,
-        // and a rank given in the game while the web answered is newer than the web's.
-        StartingPlayerRanks[player] = rank.value_or(0);
-        if (!rank || watch->second.given > 0)
+        // and a rank given in the game while the web answered is newer than the web's. That 0 is not the web's rank,
+        // so it is not recorded: any rank given afterwards, a ban too, is stored at the leave.
+        if (!rank)
+            return;
+        StartingPlayerRanks[player] = *rank;
+        if (watch->second.given > 0)
             return;
         player->PersonalServerRank = *rank; // a ban removes the player
     }
 
+    // A rank that the game gave on this join is newer than the one kept from the last stay.
     void rejoin(const Ref<Player>& player, int rank)
     {
         autoSave.countPlayers();
         StartingPlayerRanks[player] = rank;
-        player->PersonalServerRank = rank;
+        if (const auto watch = watches.find(player); watch != watches.end() && watch->second.given == 0)
+            player->PersonalServerRank = rank;
     }
 
     void onLeft(const Ref<Object>& child)
@@ -207,8 +212,8 @@ private:
             return;
         const bool givenInGame = unwatchRank(player) > 0;
         autoSave.countPlayers();
-        // A rank given in the game before the web answered is stored too: it is newer than whatever the web holds,
-        // and a ban must not be undone by the next join.
+        // A rank given in the game before the web answered, or after its lookup failed, is stored too: it is newer
+        // than whatever the web holds, and a ban must not be undone by the next join.
         const auto record = StartingPlayerRanks.extract(player);
         if (record ? player->PersonalServerRank != record.mapped() : givenInGame) {
             Unstored& kept = unstored[player->UserId];
@@ -243,11 +248,14 @@ private:
         }
     }
 
-    // The server removes a player banned in the game itself: a modified client need not remove its own player.
+    // The server removes a player banned in the game itself: a modified client need not remove its own player. A game
+    // script may have given the rank before the server heard of the player, and that counts as given too.
     void watchRank(const Ref<Player>& player)
     {
         if (watches.contains(player))
             return;
+        Watch& followed = watches[player];
+        followed.given = player->PersonalServerRank.timesGiven();
         const auto onGiven = [this, weak = std::weak_ptr(player)](int rank) {
             const auto changed = weak.lock();
             const auto watch = changed ? watches.find(changed) : watches.end();
@@ -257,10 +265,12 @@ private:
             if (rank <= PRIVILEGE_LEVEL::BANNED)
                 removeBanned(changed);
         };
-        watches[player].rankGiven = player->PersonalServerRank.Given.connect(onGiven);
+        followed.rankGiven = player->PersonalServerRank.Given.connect(onGiven);
+        if (followed.given > 0 && player->PersonalServerRank <= PRIVILEGE_LEVEL::BANNED)
+            removeBanned(player);
     }
 
-    // How often a rank was given in the game while it was followed.
+    // How often a rank was given to the player since they joined.
     std::size_t unwatchRank(const Ref<Player>& player)
     {
         auto watch = watches.extract(player);

@@ -22,6 +22,7 @@ public:
     RankProperty& operator=(int rank)
     {
         Property<int>::operator=(rank);
+        ++writes;
         Given.fire(rank);
         return *this;
     }
@@ -30,11 +31,18 @@ public:
     void write(const Value& value) override
     {
         Property<int>::write(value);
+        ++writes;
         Given.fire(get());
     }
 
+    // How often a rank has been written, also before anybody listened to `Given`.
+    std::size_t timesGiven() const { return writes; }
+
     // After every write, with the rank written.
     Event<int> Given;
+
+private:
+    std::size_t writes = 0;
 };
 
 class Player : public Class<Player, Object> {
