@@ -480,6 +480,8 @@ void Screen::copyItems(Placed& each)
 
 void Screen::flushCopies()
 {
+    if (copyFrom == copyTo)
+        return;
     const auto& before = previous.list.items;
     present.list.items.insert(present.list.items.end(), before.begin() + copyFrom, before.begin() + copyTo);
     copyFrom = copyTo;
