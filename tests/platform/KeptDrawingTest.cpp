@@ -21,8 +21,7 @@ bool isNear(double a, double b)
 
 bool isNear(const Rect& a, const Rect& b)
 {
-    return isNear(a.Min.X, b.Min.X) && isNear(a.Min.Y, b.Min.Y) && isNear(a.Max.X, b.Max.X) &&
-           isNear(a.Max.Y, b.Max.Y);
+    return isNear(a.Min.X, b.Min.X) && isNear(a.Min.Y, b.Min.Y) && isNear(a.Max.X, b.Max.X) && isNear(a.Max.Y, b.Max.Y);
 }
 
 // Equal, but for that rounding.
@@ -75,8 +74,8 @@ protected:
 void KeptDrawingTest::makeStartingTree()
 {
     both([](Side& side) {
-        side.objects.push_back(Create<ScrollingFrame>({prop::Size = {0, 300, 0, 200}, prop::CanvasSize = {0, 0, 0, 1200},
-                                                       prop::Parent = side.play.client.root}));
+        side.objects.push_back(Create<ScrollingFrame>(
+            {prop::Size = {0, 300, 0, 200}, prop::CanvasSize = {0, 0, 0, 1200}, prop::Parent = side.play.client.root}));
         side.objects.push_back(Create<Frame>({prop::Size = {1, 0, 1, 0}, prop::Parent = side.objects[0]}));
     });
     // Rows of a list, each with a text and a box inside it.
@@ -91,8 +90,8 @@ void KeptDrawingTest::makeStartingTree()
             side.objects.push_back(Create<TextLabel>({prop::Text = "row" + std::to_string(row), prop::FontSize = 10,
                                                       prop::Position = {0, 4, 0, 2}, prop::Size = {0, 100, 0, 16},
                                                       prop::Parent = parent}));
-            side.objects.push_back(Create<Frame>(
-                {prop::Position = {0, 200, 0, 0}, prop::Size = {0, 20, 0, 20}, prop::Parent = parent}));
+            side.objects.push_back(
+                Create<Frame>({prop::Position = {0, 200, 0, 0}, prop::Size = {0, 20, 0, 20}, prop::Parent = parent}));
         }
         for (std::size_t index = 0; index < side.objects.size(); ++index)
             side.objects[index]->Name = "object" + std::to_string(index);
@@ -142,23 +141,15 @@ void KeptDrawingTest::changeOne()
             make(pick(count + 1) - 1);
         break;
     case 1:
-    case 2:
-        both([&](Side& side) { object(side).Position = place; });
-        break;
-    case 3:
-        both([&](Side& side) { object(side).Size = place; });
-        break;
-    case 4:
-        both([&](Side& side) { object(side).Visible = !object(side).Visible; });
-        break;
+    case 2: both([&](Side& side) { object(side).Position = place; }); break;
+    case 3: both([&](Side& side) { object(side).Size = place; }); break;
+    case 4: both([&](Side& side) { object(side).Visible = !object(side).Visible; }); break;
     case 5: {
         const int z = chance(80) ? pick(3) : pick(20) - 5; // now and then more z values than a quick count holds
         both([&](Side& side) { object(side).ZIndex = z; });
         break;
     }
-    case 6:
-        both([&](Side& side) { object(side).Clips = !object(side).Clips; });
-        break;
+    case 6: both([&](Side& side) { object(side).Clips = !object(side).Clips; }); break;
     case 7: {
         const double rotation = chance(70) ? 0.0 : 30.0 * pick(4);
         both([&](Side& side) { object(side).Rotation = rotation; });
@@ -213,9 +204,7 @@ void KeptDrawingTest::changeOne()
         both([&](Side& side) { side.screen.highlight(none ? nullptr : side.objects[at]); });
         break;
     }
-    case 14:
-        both([&](Side& side) { side.second->Enabled = !side.second->Enabled; });
-        break;
+    case 14: both([&](Side& side) { side.second->Enabled = !side.second->Enabled; }); break;
     default: {
         const Vec2 size{600.0 + pick(3) * 100, 400.0 + pick(3) * 100};
         if (chance(20))
@@ -231,7 +220,8 @@ void KeptDrawingTest::checkFrame(int frame)
     const DrawList& freshList = fresh.screen.drawList();
     ASSERT_EQ(keptList.items.size(), freshList.items.size()) << "frame " << frame;
     for (std::size_t index = 0; index < keptList.items.size(); ++index)
-        ASSERT_TRUE(drawsAlike(keptList.items[index], freshList.items[index])) << "frame " << frame << ", item " << index;
+        ASSERT_TRUE(drawsAlike(keptList.items[index], freshList.items[index]))
+            << "frame " << frame << ", item " << index;
     ASSERT_EQ(keptList.freesPointer, freshList.freesPointer) << "frame " << frame;
     ASSERT_EQ(host::describeTree(kept.screen), host::describeTree(fresh.screen)) << "frame " << frame;
     const Vec2 point{pick(700) - 50.0, pick(500) - 50.0};

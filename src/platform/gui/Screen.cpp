@@ -209,7 +209,8 @@ void Screen::findDrawnRoots()
     drawnRoots.clear();
     const auto findAll = [&](auto* kind) {
         using Root = std::remove_pointer_t<decltype(kind)>;
-        for (const GuiContainer* container : {static_cast<GuiContainer*>(playerGui.get()), static_cast<GuiContainer*>(coreGui.get())}) {
+        for (const GuiContainer* container :
+             {static_cast<GuiContainer*>(playerGui.get()), static_cast<GuiContainer*>(coreGui.get())}) {
             for (GuiNode* node : container->guiChildren()) {
                 if (auto* root = dynamic_cast<Root*>(node))
                     drawnRoots.push_back(root);
@@ -264,7 +265,7 @@ bool Screen::orderByFewZ(std::size_t first)
     std::array<int, MOST_Z_VALUES> zValues{};
     std::array<std::uint32_t, MOST_Z_VALUES> counts{};
     std::size_t zCount = 0;
-    std::size_t run = 0; // neighbours in tree order mostly share their z
+    std::size_t run = 0;                    // neighbours in tree order mostly share their z
     sortKeys.resize(placed.size() - first); // the run of each entry
     for (std::size_t index = first; index < placed.size(); ++index) {
         const int z = placed[index].zIndex;
