@@ -322,12 +322,12 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         for (std::size_t index = 0; index < places->entries.size(); ++index) {
             const GuiNode::Reach& reach = places->reaches[index];
             const GuiNode::ChildPlace& child = places->entries[index];
-            if (!child.object)
-                continue;
-            if (reach.top <= viewBottom && viewTop <= reach.bottom)
-                placeInView(*child.object, child.position, child.extent);
-            else if (around.leftOut)
-                *around.leftOut = true;
+            if (reach.top <= viewBottom && viewTop <= reach.bottom) {
+                if (child.object)
+                    placeInView(*child.object, child.position, child.extent);
+            } else if (reach.top <= reach.bottom && around.leftOut) {
+                *around.leftOut = true; // a shown child: a hidden one reaches nowhere
+            }
         }
         return;
     }
