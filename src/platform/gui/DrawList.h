@@ -17,6 +17,8 @@ struct Fill {
     double opacity = 1;
     Color borderColor;
     double borderWidth = 0;
+
+    friend bool operator==(const Fill&, const Fill&) = default;
 };
 
 // An image stretched over the rectangle.
@@ -26,6 +28,8 @@ struct Picture {
     double opacity = 1;
     // In the image's own pixels: the middle of a nine-slice, whose corners keep their size. It may be empty.
     std::optional<Rect> sliceCenter;
+
+    friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 // One line of text that fills the rectangle, whose height is the line height. It may be invalid UTF-8.
@@ -38,6 +42,8 @@ struct TextRun {
     double opacity = 1;
     Color outlineColor;
     double outlineOpacity = 0; // of a line one pixel wide
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 struct DrawItem {
@@ -45,6 +51,9 @@ struct DrawItem {
     Rect clip;
     double rotation = 0; // degrees clockwise about the rectangle's centre
     std::variant<Fill, Picture, TextRun> shape;
+
+    // Texts and addresses compare by their contents.
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // The texts and addresses are views into the GUI objects: draw the list before anything else touches the client.
