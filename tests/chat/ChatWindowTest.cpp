@@ -164,7 +164,7 @@ TEST(ChatWindow, FollowsNewLinesOnlyFromTheBottomAndPagesOnlyWhileFadedIn)
 TEST(ChatWindow, RewrapsItsLinesForANewScreenClass)
 {
     ChatPlay play;
-    play.hear(std::string(20, 'a') + " " + std::string(15, 'b'));
+    play.hear(std::string(20, 'a').append(" ").append(15, 'b'));
     EXPECT_EQ(play.window->bounds(), (Rect{{0, 2}, {384, 180}}));
     EXPECT_EQ(play.lines().back()->AbsoluteSize->Y, 19);
 
