@@ -225,13 +225,15 @@ void Fonts::askForPicture(const CellKey& key, const Placed& placed, int lineHeig
     pictureWorker.request(nextTicket++, placed.glyph, styleOf(std::get<Font>(key)).em * lineHeight);
 }
 
-void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font, int lineHeight)
+void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const ParagraphLine& line, Font font,
+                     int lineHeight)
 {
+    const std::string_view text = line.text();
     collectPictures();
     const int margin = marginFor(lineHeight);
     const double baseline = std::round(corner.Y + styleOf(font).baseline * lineHeight);
     double runStart = corner.X;
-    for (const TextSpan& run : segmenter.visualRuns(text)) {
+    for (const TextSpan& run : segmenter.visualRuns(line)) {
         if (runStart >= letters.width() + margin)
             break;
         const Shaped& shaped = shape(text, run, font);

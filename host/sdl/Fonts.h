@@ -30,7 +30,7 @@ public:
     // Draws one line with the corner of its line box at `corner`, run by run as the interface orders them: letters
     // in white onto `letters`, for the caller to colour, and glyphs that have colours of their own onto `pictures`,
     // which is made as large at the first of them.
-    void drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font, int lineHeight);
+    void drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const ParagraphLine& line, Font font, int lineHeight);
 
     // Ends a frame, so that the glyphs' cache is sized to what one frame draws.
     void endFrame() { cells.endFrame(); }

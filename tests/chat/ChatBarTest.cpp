@@ -48,7 +48,10 @@ TEST_P(ChatBarTest, LimitsAndCommandsStillWorkAfterTheFirstMessage)
     play.type("/t ");
     EXPECT_EQ(play.box->Text, "");
     EXPECT_EQ(play.text("ChatModeText"), "[Team]");
-    play.type(std::string(139, 'a') + "\xC3\xA9");
+    std::string typed(141, 'a'); // ending in a letter of two bytes
+    typed[139] = '\xC3';
+    typed[140] = '\xA9';
+    play.type(typed);
     EXPECT_EQ(play.box->Text, std::string(139, 'a'));
     play.key(Key::Escape);
     EXPECT_EQ(play.box->Text, "");

@@ -5,7 +5,7 @@
 #include "platform/services/NoticeService.h"
 #include "platform/services/Renderer.h"
 #include "platform/tree/Remotes.h"
-#include "support/Play.h"
+#include "support/Messages.h"
 
 namespace quelmar::test {
 namespace {
@@ -113,6 +113,16 @@ TEST_F(Toasts, WaitForTheirTurnBesideTheArea)
     };
     EXPECT_EQ(startOf("game"), (Dim2{1, 4, 1, -68}));
     EXPECT_EQ(startOf("Bob"), (Dim2{1, 4, 1, -103}));
+}
+
+TEST_F(Toasts, AMessageReadsInTheDirectionOfItsFirstLetter)
+{
+    for (const WrittenMessage& message : RIGHT_TO_LEFT_MESSAGES) {
+        send("Pat", {{"Text", message.text}});
+        wait(1);
+        expectReadInOrder(*this, message);
+        EXPECT_THAT(takeToasts(), testing::ElementsAre("Pat: " + message.text));
+    }
 }
 
 TEST_F(Toasts, EachButtonAnswersOnceAndAFailingCallbackDoesNoHarm)

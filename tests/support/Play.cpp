@@ -211,6 +211,38 @@ std::vector<std::string> Seat::drawnTexts() const
     return texts;
 }
 
+Seat::Drawn Seat::drawnPlace(std::string_view part) const
+{
+    const Stage& stage = client.screen.stage;
+    for (const DrawItem& item : client.screen.drawList().items) {
+        const auto* run = std::get_if<TextRun>(&item.shape);
+        const std::size_t found = run ? run->text.find(part) : std::string_view::npos;
+        if (found == std::string_view::npos)
+            continue;
+        // Run by run, as the engine draws them, the pen positions of the part's ends within each run.
+        const auto measure = [&](const TextSpan& span, std::size_t end) {
+            return stage.fonts.measure(run->text, {span.begin, end, span.rightToLeft, span.script}, run->font,
+                                       run->lineHeight);
+        };
+        Drawn drawn{INFINITY, -INFINITY};
+        double left = item.rect.Min.X;
+        for (const TextSpan& span : stage.segmenter.visualRuns(run->inParagraph())) {
+            const double width = measure(span, span.end);
+            const std::size_t begin = std::max(span.begin, found);
+            const std::size_t end = std::min(span.end, found + part.size());
+            if (begin < end) {
+                const double from = measure(span, begin);
+                const double to = measure(span, end);
+                drawn.left = std::min(drawn.left, left + (span.rightToLeft ? width - to : from));
+                drawn.right = std::max(drawn.right, left + (span.rightToLeft ? width - from : to));
+            }
+            left += width;
+        }
+        return drawn;
+    }
+    throw std::logic_error("Not drawn: " + std::string(part));
+}
+
 std::vector<std::string> Seat::logLines() const
 {
     std::vector<std::string> lines;

@@ -32,23 +32,26 @@ namespace quelmar::test {
 
 using host::DeviceKind;
 
-// Every character is 0.4 of the line height wide, but for a soft hyphen, which is not drawn, as in the engine.
+// Every character is 0.4 of the line height wide, but for a soft hyphen and the marks around an isolated part, which
+// are not drawn, as in the engine.
 class EvenFonts : public TextService {
 public:
     double measure(std::string_view line, const TextSpan& run, Font, int lineHeight) override
     {
+        longestRun = std::max(longestRun, run.end - run.begin);
         int shown = 0;
         for (std::size_t offset = run.begin; offset < run.end;)
-            shown += utf8::next(line, offset) != SOFT_HYPHEN;
+            shown += isShown(utf8::next(line, offset));
         return shown * WIDTH * lineHeight;
     }
     bool accepts(std::string_view text) override { return refused.empty() || text.find(refused) == text.npos; }
 
-    std::string refused; // a text that holds this is refused
+    std::string refused;        // a text that holds this is refused
+    std::size_t longestRun = 0; // in bytes, of those measured
 
 private:
     static constexpr double WIDTH = 0.4; // of the line height
-    static constexpr char32_t SOFT_HYPHEN = 0xAD;
+    static bool isShown(char32_t code) { return code != 0xAD && code != 0x2068 && code != 0x2069; }
 };
 
 struct Scenario {
@@ -171,6 +174,13 @@ public:
 
     // Every line of text in the draw list, back to front.
     std::vector<std::string> drawnTexts() const;
+    // From the left to the right edge in window pixels of where the engine draws a part of a text: the first match
+    // in the draw list of `part`, which lies within one run.
+    struct Drawn {
+        double left = 0;
+        double right = 0;
+    };
+    Drawn drawnPlace(std::string_view part) const;
     std::vector<std::string> logLines() const;
 
     const Ref<Player> player;

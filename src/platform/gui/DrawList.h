@@ -3,6 +3,7 @@
 
 #include "platform/gui/Font.h"
 #include "platform/gui/Geometry.h"
+#include "platform/text/TextRuns.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,17 @@ struct TextRun {
     double opacity = 1;
     Color outlineColor;
     double outlineOpacity = 0; // of a line one pixel wide
+    // The text between hard line breaks that holds the line, `text` starting `lineBegin` bytes into it, whose
+    // directions the line takes. Empty where the line is a paragraph of its own.
+    std::string_view paragraph;
+    std::size_t lineBegin = 0;
+    ParagraphDirection direction = ParagraphDirection::LeftToRight;
+
+    ParagraphLine inParagraph() const
+    {
+        return paragraph.empty() ? ParagraphLine::whole(text, direction)
+                                 : ParagraphLine{paragraph, lineBegin, lineBegin + text.size(), direction};
+    }
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };

@@ -93,9 +93,10 @@ void Screen::fitRoots()
     playerGui->setArea(area);
 }
 
-Vec2 Screen::measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth) const
+Vec2 Screen::measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth,
+                         ParagraphDirection direction) const
 {
-    return layOutText(stage.fonts, stage.segmenter, text, font, size, wrapWidth).bounds;
+    return layOutText(stage.fonts, stage.segmenter, text, font, size, wrapWidth, direction).bounds;
 }
 
 template <class Root>

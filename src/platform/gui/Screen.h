@@ -43,7 +43,8 @@ public:
     // Those rows, in window pixels; empty while the keyboard does not show.
     Rect keyboardArea() const;
 
-    Vec2 measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth = {}) const;
+    Vec2 measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth = {},
+                     ParagraphDirection direction = ParagraphDirection::LeftToRight) const;
 
     // Moves the tweens and the billboards on by one frame.
     void step();

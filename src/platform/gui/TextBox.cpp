@@ -107,7 +107,7 @@ void TextBox::placeCaret(Vec2 pointer)
     const auto line = layout().lines[index];
     const std::string_view text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
     const TextSegmenter& segmenter = stage()->segmenter;
-    const LinePens pens(stage()->fonts, segmenter, text, Font, layout().lineHeight);
+    const LinePens pens(stage()->fonts, segmenter, layout().inParagraph(Text.get(), index), Font, layout().lineHeight);
     const double x = point.X - lineArea(index, shown).Min.X;
     std::size_t nearest = 0;
     double nearestDistance = INFINITY;
@@ -166,8 +166,8 @@ Rect TextBox::caretArea() const
         ++index;
 
     const auto& line = text.lines[index];
-    const LinePens pens(stage()->fonts, stage()->segmenter,
-                        std::string_view(Text.get()).substr(line.begin, line.end - line.begin), Font, text.lineHeight);
+    const LinePens pens(stage()->fonts, stage()->segmenter, text.inParagraph(Text.get(), index), Font,
+                        text.lineHeight);
     const Vec2 pen{pens.at(std::min(here, line.end) - line.begin), 0};
     return Rect::at(lineArea(index, shown).Min + pen, {CARET_WIDTH, text.lineHeight});
 }

@@ -57,15 +57,16 @@ TextLayout TextObject::layOut(Vec2 room) const
     const TextSegmenter& segmenter = stage()->segmenter;
     if (!TextScaled)
         return layOutText(fonts, segmenter, Text.get(), Font, FontSize,
-                          TextWrapped ? std::optional(room.X) : std::nullopt);
+                          TextWrapped ? std::optional(room.X) : std::nullopt, TextDirection);
 
     int fitting = 1;
     for (int tooLarge = MAX_FONT_SIZE + 1; tooLarge - fitting > 1;) {
         const int middle = (fitting + tooLarge) / 2;
-        (fitsInto(layOutText(fonts, segmenter, Text.get(), Font, middle, room.X).bounds, room) ? fitting : tooLarge) =
-            middle;
+        (fitsInto(layOutText(fonts, segmenter, Text.get(), Font, middle, room.X, TextDirection).bounds, room)
+             ? fitting
+             : tooLarge) = middle;
     }
-    return layOutText(fonts, segmenter, Text.get(), Font, fitting, room.X);
+    return layOutText(fonts, segmenter, Text.get(), Font, fitting, room.X, TextDirection);
 }
 
 std::size_t TextObject::shownLineCount() const
@@ -109,11 +110,16 @@ void TextObject::paintLines(Canvas& canvas, Vec2 shift) const
     const std::size_t shown = shownLineCount();
     for (std::size_t index = 0; index < shown; ++index) {
         const auto& line = text.lines[index];
-        run.text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
+        const ParagraphLine placed = text.inParagraph(Text.get(), index);
+        run.text = placed.text();
+        run.paragraph = placed.paragraph;
+        run.lineBegin = placed.begin;
+        run.direction = placed.direction;
         const Rect area = lineArea(index, shown).moved(shift);
         canvas.add(run, {area.Min, {area.Max.X - line.hyphen, area.Max.Y}});
         if (line.hyphen > 0) {
             run.text = LINE_END_HYPHEN;
+            run.paragraph = {};
             canvas.add(run, {{area.Max.X - line.hyphen, area.Min.Y}, area.Max});
         }
     }
@@ -143,7 +149,7 @@ void TextObject::onStageJoined()
 bool TextObject::shapesText(const PropertyBase& property) const
 {
     return &property == &Text || &property == &Font || &property == &FontSize || &property == &TextWrapped ||
-           &property == &TextScaled;
+           &property == &TextScaled || &property == &TextDirection;
 }
 
 void TextObject::onPropertyWritten(const PropertyBase& written)

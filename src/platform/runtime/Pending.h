@@ -61,7 +61,8 @@ private:
         if (state->isSettled)
             return;
         state->isSettled = true;
-        state->value = std::move(value);
+        if (value)
+            state->value.emplace(std::move(*value));
         state->failure = std::move(failure);
         state->settled.fire();
     }

@@ -13,7 +13,8 @@ public:
     virtual ~TextService() = default;
 
     // How far the pen moves for the run of the line, shaped as one piece, in pixels. The rest of the line is context:
-    // letters that join across the run's ends are measured as joined. A line is as wide as the sum of its runs.
+    // letters that join across the run's ends are measured as joined. A line is as wide as the sum of its runs. The
+    // characters that are ignorable by default, such as a soft hyphen and `ISOLATE_BEGIN`, take no room.
     virtual double measure(std::string_view line, const TextSpan& run, Font font, int lineHeight) = 0;
 
     // Whether the text may be shown in a label. A refused text reads back as "Label".

@@ -1,7 +1,7 @@
 #include "platform/text/TextLayout.h"
 
-#include "platform/text/TextSegmenter.h"
 #include "platform/services/TextService.h"
+#include "platform/text/TextSegmenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +23,21 @@ using Points = std::vector<BreakPoint>;
 class LineBreaker {
 public:
     LineBreaker(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int lineHeight,
-                double room)
-        : fonts(fonts), segmenter(segmenter), text(text), font(font), lineHeight(lineHeight), room(room)
+                double room, ParagraphDirection direction)
+        : fonts(fonts),
+          segmenter(segmenter),
+          text(text),
+          font(font),
+          lineHeight(lineHeight),
+          room(room),
+          direction(direction)
     {
     }
 
-    void addParagraph(std::size_t begin, std::size_t end, std::vector<TextLayout::Line>& lines) const
+    void addParagraph(std::size_t begin, std::size_t end, std::vector<TextLayout::Line>& lines)
     {
+        paragraphBegin = begin;
+        paragraphEnd = end;
         if (const auto whole = lineOf(begin, end, false); whole.width <= room + ROUNDING_SLACK) {
             lines.push_back(whole);
             return;
@@ -114,8 +122,10 @@ private:
     TextLayout::Line lineOf(std::size_t begin, std::size_t end, bool broken) const
     {
         const double hyphen = broken && endsInSoftHyphen(end) ? hyphenWidth() : 0;
-        return {begin, end, lineWidth(fonts, segmenter, text.substr(begin, end - begin), font, lineHeight) + hyphen,
-                hyphen};
+        const ParagraphLine line{text.substr(paragraphBegin, paragraphEnd - paragraphBegin), begin - paragraphBegin,
+                                 end - paragraphBegin, direction};
+        return {begin,          end,         lineWidth(fonts, segmenter, line, font, lineHeight) + hyphen, hyphen,
+                paragraphBegin, paragraphEnd};
     }
 
     bool endsInSoftHyphen(std::size_t end) const
@@ -131,16 +141,27 @@ private:
     Font font;
     int lineHeight;
     double room;
+    ParagraphDirection direction;
+    std::size_t paragraphBegin = 0; // of the paragraph being broken
+    std::size_t paragraphEnd = 0;
 };
 
 } // namespace
 
+ParagraphLine TextLayout::inParagraph(std::string_view text, std::size_t index) const
+{
+    const Line& line = lines[index];
+    return {text.substr(line.paragraphBegin, line.paragraphEnd - line.paragraphBegin), line.begin - line.paragraphBegin,
+            line.end - line.paragraphBegin, direction};
+}
+
 TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int size,
-                      std::optional<double> wrapWidth)
+                      std::optional<double> wrapWidth, ParagraphDirection direction)
 {
     TextLayout layout;
     layout.lineHeight = lineHeight(font, size);
-    const LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY));
+    layout.direction = direction;
+    LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY), direction);
     for (std::size_t begin = 0;;) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
         breaker.addParagraph(begin, end, layout.lines);
@@ -156,12 +177,18 @@ TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::s
     return layout;
 }
 
-double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
+double lineWidth(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                 int lineHeight)
 {
     double width = 0;
     for (const TextSpan& run : segmenter.visualRuns(line))
-        width += fonts.measure(line, run, font, lineHeight);
+        width += fonts.measure(line.text(), run, font, lineHeight);
     return width;
+}
+
+double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
+{
+    return lineWidth(fonts, segmenter, ParagraphLine::whole(line), font, lineHeight);
 }
 
 double lineWidth(TextService& fonts, std::string_view line, Font font, int lineHeight)
@@ -169,12 +196,13 @@ double lineWidth(TextService& fonts, std::string_view line, Font font, int lineH
     return lineWidth(fonts, TextSegmenter(), line, font, lineHeight);
 }
 
-LinePens::LinePens(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
-    : fonts(fonts), line(line), font(font), lineHeight(lineHeight)
+LinePens::LinePens(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                   int lineHeight)
+    : fonts(fonts), line(line.text()), font(font), lineHeight(lineHeight)
 {
     double left = 0;
     for (const TextSpan& run : segmenter.visualRuns(line)) {
-        placed.push_back({run, left, fonts.measure(line, run, font, lineHeight)});
+        placed.push_back({run, left, fonts.measure(this->line, run, font, lineHeight)});
         left += placed.back().width;
     }
 }
@@ -186,12 +214,24 @@ double LinePens::at(std::size_t offset) const
                (offset < each.run.end || (each.run.end == line.size() && offset >= line.size()));
     });
     if (holder == placed.end())
-        return 0;
+        return afterLeftOut(offset);
     const TextSpan& run = holder->run;
     const double before = offset >= run.end
                               ? holder->width
                               : fonts.measure(line, {run.begin, offset, run.rightToLeft, run.script}, font, lineHeight);
     return holder->left + (run.rightToLeft ? holder->width - before : before);
+}
+
+// Inside marks that are left out, where the run before them ends.
+double LinePens::afterLeftOut(std::size_t offset) const
+{
+    const Placed* before = nullptr;
+    for (const Placed& each : placed)
+        if (each.run.end <= offset && (!before || each.run.end > before->run.end))
+            before = &each;
+    if (!before)
+        return 0;
+    return before->left + (before->run.rightToLeft ? 0 : before->width);
 }
 
 } // namespace quelmar
