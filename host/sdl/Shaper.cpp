@@ -97,6 +97,17 @@ bool isIgnorable(char32_t character)
     return has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+// Whether the face has a glyph for each character of the cluster but its combining marks. The keycap's mark is
+// part of its picture, not one carried by it.
+bool hasAllButMarks(Typeface& face, std::span<const char32_t> cluster)
+{
+    return std::ranges::all_of(cluster, [&](char32_t character) {
+        hb_codepoint_t glyph = 0;
+        const bool mark = character != KEYCAP && (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
+        return mark || isIgnorable(character) || hb_font_get_nominal_glyph(face.shaper(), character, &glyph) != 0;
+    });
+}
+
 bool isSimpleScript(ScriptCode script)
 {
     return script == 0 || script == scriptCode("Latn") || script == scriptCode("Grek") || script == scriptCode("Cyrl");
@@ -139,17 +150,49 @@ std::vector<FaceGlyph> shapeWith(Typeface& face, const Characters& characters, s
 }
 
 // Which of a stretch's grapheme clusters a face has every glyph for. The starts of its clusters count from the run's
-// start, which is `runBegin` among the characters that the glyphs count from.
-std::vector<bool> coverageOf(const std::vector<FaceGlyph>& glyphs, std::span<const std::size_t> starts,
-                             std::size_t runBegin)
+// start, which lies at `characters.begin` among those that the glyphs count from. A glyph stands for the characters
+// from its own up to the next glyph's, since HarfBuzz merges a joiner or a hyphen with the letter after it, and a
+// joiner before a picture with the letter before it; where a glyph that the face lacks stands for several clusters,
+// those of them are lacking whose characters the face has no glyph for.
+std::vector<bool> coverageOf(Typeface& face, const std::vector<FaceGlyph>& glyphs, std::span<const std::size_t> starts,
+                             const Characters& characters)
 {
-    std::vector<bool> covered(starts.size() - 1, true);
+    std::vector<std::size_t> glyphStarts;
+    std::vector<std::size_t> missing; // the starts of the glyphs that the face lacks
     for (const FaceGlyph& output : glyphs) {
-        if (output.glyph != 0)
-            continue;
-        const auto cluster = std::ranges::upper_bound(starts, output.character - runBegin) - starts.begin() - 1;
-        if (cluster >= 0 && static_cast<std::size_t>(cluster) < covered.size())
-            covered[static_cast<std::size_t>(cluster)] = false;
+        glyphStarts.push_back(output.character - characters.begin);
+        if (output.glyph == 0)
+            missing.push_back(glyphStarts.back());
+    }
+    std::ranges::sort(glyphStarts);
+    std::ranges::sort(missing);
+    missing.erase(std::ranges::unique(missing).begin(), missing.end());
+    const std::span<const char32_t> run = characters.run();
+    const auto lacksCharacters = [&](std::size_t cluster) {
+        return std::ranges::any_of(
+            run.subspan(starts[cluster], starts[cluster + 1] - starts[cluster]), [&](char32_t character) {
+                hb_codepoint_t glyph = 0;
+                return !isIgnorable(character) && hb_font_get_nominal_glyph(face.shaper(), character, &glyph) == 0;
+            });
+    };
+    std::vector<bool> covered(starts.size() - 1, true);
+    for (const std::size_t start : missing) {
+        const auto next = std::ranges::upper_bound(glyphStarts, start);
+        const std::size_t end = next == glyphStarts.end() ? starts.back() : *next;
+        const auto within = std::ranges::upper_bound(starts, start) - starts.begin() - 1;
+        const auto first = static_cast<std::size_t>(std::max<std::ptrdiff_t>(within, 0));
+        std::size_t last = first;
+        while (last + 1 < covered.size() && starts[last + 1] < end)
+            ++last;
+        bool judged = false;
+        for (std::size_t cluster = first; cluster <= last && first != last; ++cluster) {
+            if (lacksCharacters(cluster)) {
+                covered[cluster] = false;
+                judged = true;
+            }
+        }
+        for (std::size_t cluster = first; cluster <= last && !judged; ++cluster)
+            covered[cluster] = false;
     }
     return covered;
 }
@@ -315,15 +358,20 @@ Typeface* Fonts::Shaper::clusterFace(const Stretch& stretch, std::size_t cluster
         const auto& glyphs = shapeOnce(*face, cluster, cluster + 1, pictures[cluster] ? 0 : stretch.script);
         return std::ranges::none_of(glyphs, [](const FaceGlyph& glyph) { return glyph.glyph == 0; });
     };
+    const std::span<const char32_t> whole = clusters(cluster, cluster + 1);
     if (pictures[cluster]) {
         Typeface* colored = &fonts.shelf.get(PICTURES, false);
         if (covers(*colored, stretch, cluster))
             return colored;
+        // A mark after a picture that the colour face has leaves it a picture, without the mark.
+        if (hasAllButMarks(*colored, whole)) {
+            lacksMarks = true;
+            return colored;
+        }
     }
     Typeface* asked = fonts.styleOf(font).face;
     if (covers(*asked, stretch, cluster))
         return asked;
-    const std::span<const char32_t> whole = clusters(cluster, cluster + 1);
     const ScriptCode own = ownScriptOf(cluster) != 0 ? ownScriptOf(cluster) : stretch.script;
     if (Typeface* face = found(neededCharacters(whole), own); has(face))
         return face;
@@ -364,7 +412,7 @@ bool Fonts::Shaper::covers(Typeface& face, const Stretch& stretch, std::size_t c
             std::span(starts).subspan(stretch.firstCluster, stretch.endCluster - stretch.firstCluster + 1);
         known =
             coverage
-                .emplace(std::pair{&face, stretch.firstCluster}, coverageOf(glyphs, stretchStarts, characters.begin))
+                .emplace(std::pair{&face, stretch.firstCluster}, coverageOf(face, glyphs, stretchStarts, characters))
                 .first;
     }
     return known->second[cluster - stretch.firstCluster];

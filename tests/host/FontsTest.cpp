@@ -167,6 +167,33 @@ TEST_F(Shaping, AMarkThatNoFaceHasLeavesTheRestOfItsCluster)
     EXPECT_EQ(glyphs.front().face, shape("x").glyphs.at(0).face);
 }
 
+// A picture that carries a mark that the colour face lacks is still drawn from it, without the mark, rather than
+// as a plain outline or a replacement character.
+TEST_F(Shaping, APictureCarryingAMarkStaysAPicture)
+{
+    for (const std::string_view picture : {"😀", "👍🏽", "🇯🇵", "1️⃣"}) {
+        const auto plain = glyphsOfLine(picture);
+        ASSERT_EQ(plain.size(), 1U) << picture;
+        for (const std::string_view mark : {"\u0301", "\u0308\u0323"}) {
+            const std::string line = std::string(picture) + std::string(mark) + " ok";
+            const auto glyphs = glyphsOfLine(line);
+            ASSERT_EQ(glyphs.size(), 4U) << line;
+            EXPECT_TRUE(glyphs[0].face->isColored()) << line;
+            EXPECT_EQ(glyphs[0].glyph, plain[0].glyph) << line;
+        }
+    }
+}
+
+// A joiner or a soft hyphen before a letter of another script is merged with the letter in shaping: the letter is
+// still judged by its own glyph, and set in a face that has it.
+TEST_F(Shaping, ALetterAfterAJoinerOrAHyphenFindsAFaceThatHasIt)
+{
+    for (const std::string_view line : {"a\u200Cب", "a\u200Dب", "a\u00ADب", "ok\u00ADשלום", "x\u200Cሰላም"}) {
+        const auto glyphs = glyphsOfLine(line);
+        EXPECT_TRUE(std::ranges::none_of(glyphs, [](const auto& placed) { return placed.glyph == 0; })) << line;
+    }
+}
+
 // Han beside kana is set in its Japanese forms, beside hangul in its Korean ones, else in Chinese ones; the line
 // around the run decides where the run holds Han alone.
 TEST_F(Shaping, HanTakesTheFormsOfTheLanguageAroundIt)

@@ -53,6 +53,9 @@ constexpr Sample SAMPLES[]{
 // What stands before or after a sample, apart from it by a blank.
 constexpr std::string_view CONTEXTS[]{"😀", "2024", "ok", "שלום"};
 
+// What joins a word of Latin to a sample with no blank between them; shaping merges each with the letter after it.
+constexpr std::string_view JOINERS[]{"\u200C", "\u200D", "\u00AD"};
+
 std::vector<char32_t> decoded(std::string_view text)
 {
     std::vector<char32_t> characters;
@@ -102,6 +105,11 @@ std::vector<Line> corpus()
             lines.push_back(std::move(before));
             lines.push_back(std::move(after));
         }
+        for (const std::string_view joiner : JOINERS) {
+            Line joined{{"ok", joiner}, {}, sample.script, "joined"};
+            joined.parts.insert(joined.parts.end(), words.begin(), words.end());
+            lines.push_back(std::move(joined));
+        }
     }
     for (Line& line : lines) {
         for (const std::string_view part : line.parts)
@@ -139,6 +147,11 @@ private:
     FcConfig* config;
     std::map<char32_t, bool> answers;
 };
+
+bool isIgnorable(char32_t character)
+{
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 bool isEastAsian(ScriptCode script)
 {
@@ -185,10 +198,8 @@ protected:
     void check(const Line& line, Font font)
     {
         const std::vector<char32_t> characters = decoded(line.text);
-        const bool allInstalled = std::ranges::all_of(characters, [&](char32_t character) {
-            return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
-                   installed.has(character);
-        });
+        const bool allInstalled = std::ranges::all_of(
+            characters, [&](char32_t character) { return isIgnorable(character) || installed.has(character); });
         for (const TextSpan& run : segmenter.visualRuns(line.text))
             checkRun(line, characters, run, font, allInstalled);
         ++lines;
@@ -227,6 +238,8 @@ protected:
         const std::string_view han = holds(0x3040, 0x3100) ? "ja" : holds(0xAC00, 0xD7B0) ? "ko" : "zh-cn";
         std::size_t next = 0;
         for (const auto& [begin, end] : pieces) {
+            if (std::ranges::all_of(decoded(std::string_view(line.text).substr(begin, end - begin)), isIgnorable))
+                continue; // shaping removes it
             ASSERT_LT(next, glyphs.size()) << line.text;
             const host::Typeface& face = *glyphs[next].face;
             const std::size_t first = decoded(std::string_view(line.text).substr(0, begin)).size();
@@ -277,7 +290,7 @@ TEST_F(ScriptCorpus, EveryLetterThatAFaceHasIsDrawnAsHarfBuzzShapesItInTheChosen
     std::set<std::string_view> scripts;
     std::set<std::string_view> contexts;
     for (const Line& line : corpus()) {
-        for (const Font font : {Font::Sans, Font::SansBold})
+        for (const Font font : {Font::Sans, Font::SansBold, Font::Arial, Font::ArialBold, Font::Legacy})
             check(line, font);
         scripts.insert(line.script);
         contexts.insert(line.context);
