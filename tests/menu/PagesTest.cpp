@@ -310,5 +310,32 @@ TEST(ReportPage, NamesThePlayerWhoWasChosenHoweverTheListChanges)
     EXPECT_TRUE(play.isOnScreen("HubBar") && play.isOnScreen("VolumeFrame"));
 }
 
+// Return picks from a drop-down at its release, and only at the release of a press that came and went in sight: the
+// interface hidden by F7 in between forgets the press.
+TEST(SettingsPage, ADropDownPicksOnlyOnAReturnThatWasNotHiddenBetweenItsPressAndRelease)
+{
+    for (const std::string_view order : {"dFu", "dFFu", "FdFu"}) {
+        SCOPED_TRACE(order);
+        MenuPlay play({.flags = {"AllowHideHudShortcut"}}, [&](Play& p) {
+            host::addVoiceChat(p.local).pluggedIn = {{"Headset", "Desk"}};
+        });
+        play.open();
+        play.click(MenuPlay::row("Microphone", "DropDownFrameButton"));
+        play.client.selection.select(play.get("DropDownScrollingFrame/Selection3"));
+        for (const char step : order) {
+            if (step == 'F')
+                play.key(Key::F7);
+            else
+                step == 'd' ? play.keyDown(Key::Return) : play.keyUp(Key::Return);
+        }
+        if (!play.isOnScreen("HubBar"))
+            play.key(Key::F7);
+        EXPECT_EQ(play.client.settings->Microphone, "");
+
+        play.key(Key::Return);
+        EXPECT_EQ(play.client.settings->Microphone, "Desk");
+    }
+}
+
 } // namespace
 } // namespace quelmar::test

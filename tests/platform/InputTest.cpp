@@ -273,6 +273,49 @@ TEST_F(InputTest, AnActionHearsTheReleaseOnlyOfAPressThatItHeard)
     EXPECT_THAT(trace, ElementsAre("menu pressed", "menu pressed", "menu released"));
 }
 
+// A release that the GUI keeps from the actions, in a focused text box or on a button, still ends the press for them:
+// the next press, which the GUI takes, cannot end in an action that heard only the first.
+TEST_F(InputTest, AReleaseThatTheGuiKeepsEndsThePressForTheActions)
+{
+    const auto box = add<TextBox>("box", {0, 0});
+    add<TextButton>("button", {200, 0});
+    const struct {
+        Trigger trigger;
+        std::function<void()> firstPress, secondPress;
+    } cases[]{
+        {Key::PadB,
+         [&] {
+             play.keyDown(Key::PadB);
+             box->captureFocus();
+             play.keyUp(Key::PadB);
+         },
+         [&] {
+             play.keyDown(Key::PadB); // leaves the box
+             play.keyUp(Key::PadB);
+         }},
+        {InputType::MouseButton1,
+         [&] {
+             play.press({500, 500});
+             play.release("button");
+         },
+         [&] {
+             play.press("button");
+             play.release({500, 500});
+         }},
+    };
+    for (const auto& [trigger, firstPress, secondPress] : cases) {
+        trace.clear();
+        client.actions.bind("release", {trigger}, [this](const Input& input) {
+            if (input.state == InputState::End)
+                trace.emplace_back("released");
+        });
+        firstPress();
+        secondPress();
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_THAT(trace, IsEmpty());
+    }
+}
+
 // Nothing that a press holds in a container outlives its hiding: a drag goes back to where it began and ends there,
 // and no click, by pointer or by gamepad A, comes of the release once the container is back.
 TEST_F(InputTest, HidingItsContainerEndsAPressInProgressThere)

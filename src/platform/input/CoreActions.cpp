@@ -81,14 +81,21 @@ bool CoreActions::dispatch(const Input& input)
 {
     const auto latest =
         std::find_if(actions.rbegin(), actions.rend(), [&](const Action& action) { return action.takes(input); });
+    forget(input);
     if (latest == actions.rend())
         return false;
     if (input.began())
         latest->heard.insert(pressOf(input));
-    else if (input.state == InputState::End)
-        latest->heard.erase(pressOf(input));
     latest->triggered->fire(input);
     return true;
+}
+
+void CoreActions::forget(const Input& input)
+{
+    if (input.state == InputState::Change)
+        return;
+    for (Action& action : actions)
+        action.heard.erase(pressOf(input));
 }
 
 void CoreActions::forgetHiddenPresses()

@@ -47,6 +47,10 @@ public:
     // True when an action took the input.
     bool dispatch(const Input& input);
 
+    // Called for a press that begins or ends where no action hears it, as in a focused text box: a press of that key,
+    // button or finger that an action heard before is over, and its end is no longer owed to it.
+    void forget(const Input& input);
+
     // Called as the engine hides a GUI container: its scripts' actions forget the presses that they heard.
     void forgetHiddenPresses();
 

@@ -258,6 +258,8 @@ void InputRouter::forgetPressesIn(const GuiContainer& container)
 bool InputRouter::pass(const Input& input, bool keptByGui, bool usedByGui)
 {
     const bool processed = keptByGui || client.actions.dispatch(input) || usedByGui;
+    if (keptByGui)
+        client.actions.forget(input);
     InputService& service = client.input;
     if (input.state == InputState::End) {
         service.Ended.fire(input, processed); // to everyone, so that what began in sight ends

@@ -229,10 +229,12 @@ void DropDown::fitPanel()
     panel->Position = {{0.5, -PANEL_WIDTH / 2}, fits ? Dim{0.5, -height / 2} : Dim{0.05, 0}};
 }
 
-// Return is no click, so the drop-down acts on it itself, at the release.
+// Return is no click, so the drop-down acts on it itself, at the release. Like every press in the interface, one that
+// the engine's hiding of it cuts short is forgotten, so that its release acts on nothing.
 void DropDown::watchReturnKey()
 {
     Client& client = kit.client;
+    client.screen.coreGui->Hidden.connect([this] { returnIsDown = false; });
     client.input.Began.connect([this, &client](const Input& input, bool) {
         if (input.key == Key::Return && (client.selection.is(DropDownFrame) || selectedItem() > 0))
             returnIsDown = true;
