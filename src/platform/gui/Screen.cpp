@@ -403,20 +403,22 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
     object.placedAt = index;
-    const Vec2 movedBy = stays ? Vec2() : corner - was.corner;
     placed.insert(placed.end(), previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
     const std::uint32_t shift = index - from;
+    if (stays) {
+        for (auto each = placed.begin() + index; each != placed.end(); ++each)
+            each->subtreeEnd += shift; // all else is as painted
+        return true;
+    }
+    const Vec2 movedBy = corner - was.corner;
     for (auto each = placed.begin() + index; each != placed.end(); ++each) {
-        each->isKept = true;
         each->subtreeEnd += shift;
         each->movedBy = movedBy;
-        if (!stays) {
-            each->outerClip = outer.clip;
-            each->corner = each->corner + movedBy;
-            each->rect = each->rect.moved(movedBy);
-            if (each->clip != outer.clip)
-                each->clip = each->clip.moved(movedBy);
-        }
+        each->outerClip = outer.clip;
+        each->corner = each->corner + movedBy;
+        each->rect = each->rect.moved(movedBy);
+        if (each->clip != outer.clip)
+            each->clip = each->clip.moved(movedBy);
     }
     return true;
 }
@@ -438,6 +440,7 @@ bool Screen::canMove(const GuiObject& object, const Placed& was, Vec2 corner, co
     });
 }
 
+// Leaves the entry as one taken over unchanged from it would be: kept, and not moved.
 void Screen::paint(Placed& each)
 {
     present.list.freesPointer = present.list.freesPointer || each.freesPointer;
@@ -465,6 +468,8 @@ void Screen::paint(Placed& each)
     }
     each.itemsBegin = begin;
     each.itemsEnd = static_cast<std::uint32_t>(items.size());
+    each.isKept = true;
+    each.movedBy = {};
 }
 
 // Adds the entry's items of the refresh before to those that are yet to be copied, which they follow as a rule.
