@@ -20,12 +20,38 @@ bool isControl(char32_t character)
     return character < ' ' || (character >= 0x7F && character < 0xA0);
 }
 
-void appendDecoded(std::vector<char32_t>& to, std::string_view text)
+// Decoded as the interface decodes it; with where each character begins, when asked, counted from the text's start.
+void appendDecoded(std::vector<char32_t>& to, std::string_view text, std::vector<std::size_t>* starts = nullptr)
 {
     for (std::size_t offset = 0; offset < text.size();) {
+        if (starts)
+            starts->push_back(offset);
         const char32_t character = utf8::next(text, offset);
         to.push_back(isControl(character) ? U' ' : character);
     }
+    if (starts)
+        starts->push_back(text.size());
+}
+
+// The pen at the start of each cluster that the glyphs show, in logical order, from the run's start in its direction,
+// and the run's end. `starts` holds the byte at which each of the run's characters begins, and its end.
+std::vector<ClusterEdge> edgesOf(const Fonts::Shaped& shaped, bool rightToLeft, const std::vector<std::size_t>& starts)
+{
+    std::map<std::size_t, double> pens; // by character
+    for (const Fonts::Placed& placed : shaped.glyphs) {
+        const double pen = rightToLeft ? shaped.advance - (placed.pen + placed.advance) : placed.pen;
+        const auto [found, added] = pens.emplace(placed.character, pen);
+        if (!added)
+            found->second = std::min(found->second, pen);
+    }
+    std::vector<ClusterEdge> edges{{0, 0}};
+    for (const auto& [character, pen] : pens) {
+        if (character == 0 || character + 1 >= starts.size())
+            continue;
+        edges.push_back({starts[character], std::clamp(pen, edges.back().pen, shaped.advance)});
+    }
+    edges.push_back({starts.back(), shaped.advance});
+    return edges;
 }
 
 // The room around a glyph's box for what sticks out of it.
@@ -90,9 +116,15 @@ std::vector<FaceShelf::Wanted> Fonts::facesInOrder()
     return order;
 }
 
-double Fonts::measure(std::string_view line, const TextSpan& run, Font font, int lineHeight)
+void Fonts::shape(std::string_view line, const TextSpan& run, Font font, int lineHeight, ShapedRun& answer)
 {
-    return shape(line, run, font).advance * lineHeight;
+    const Shaped& shaped = shape(line, run, font);
+    answer.advance = shaped.advance * lineHeight;
+    answer.edges.resize(shaped.edges.size());
+    const std::size_t begin = std::min(run.begin, line.size());
+    std::ranges::transform(shaped.edges, answer.edges.begin(), [&](const ClusterEdge& edge) {
+        return ClusterEdge{begin + edge.offset, edge.pen * lineHeight};
+    });
 }
 
 const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Font font)
@@ -122,15 +154,18 @@ Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font 
     const std::size_t kept = std::min(before.size(), CONTEXT_LENGTH);
     characters.all.assign(before.end() - static_cast<std::ptrdiff_t>(kept), before.end());
     characters.begin = characters.all.size();
-    appendDecoded(characters.all, line.substr(bytes.begin, bytes.end - bytes.begin));
+    std::vector<std::size_t> starts;
+    appendDecoded(characters.all, line.substr(bytes.begin, bytes.end - bytes.begin), &starts);
     characters.end = characters.all.size();
     std::vector<char32_t> after;
     appendDecoded(after, line.substr(bytes.end, bytes.after - bytes.end));
     characters.all.insert(characters.all.end(), after.begin(),
                           after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), CONTEXT_LENGTH)));
     if (characters.begin == characters.end)
-        return {};
-    return Shaper(*this, font, characters, run.rightToLeft, run.script).shape();
+        return {.edges = {{0, 0}}};
+    Shaped shaped = Shaper(*this, font, characters, run.rightToLeft, run.script).shape();
+    shaped.edges = edgesOf(shaped, run.rightToLeft, starts);
+    return shaped;
 }
 
 bool Fonts::collectPictures()
@@ -161,21 +196,20 @@ void Fonts::askForPicture(const CellKey& key, const Placed& placed, int lineHeig
     pictureWorker.request(nextTicket++, placed.glyph, styleOf(std::get<Font>(key)).em * lineHeight);
 }
 
-void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string_view text, Font font, int lineHeight)
+void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const TextRun& line)
 {
     collectPictures();
+    const Font font = line.font;
+    const int lineHeight = line.lineHeight;
     const int margin = marginFor(lineHeight);
     const double baseline = std::round(corner.Y + styleOf(font).baseline * lineHeight);
-    double runStart = corner.X;
-    for (const TextSpan& run : segmenter.visualRuns(text)) {
+    for (const PlacedSpan& run : line.runs) {
+        const double runStart = corner.X + run.left;
         if (runStart >= letters.width() + margin)
             break;
-        const Shaped& shaped = shape(text, run, font);
-        const double runEnd = runStart + shaped.advance * lineHeight;
-        if (runEnd < -margin) {
-            runStart = runEnd;
+        if (runStart + run.advance < -margin)
             continue;
-        }
+        const Shaped& shaped = shape(line.text, run.span, font);
         for (const Placed& placed : shaped.glyphs) {
             const double start = std::round((runStart + placed.x * lineHeight) * PHASES) / PHASES;
             if (start < -2 * lineHeight || start > letters.width() + margin)
@@ -200,7 +234,6 @@ void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, std::string
             }
             target->draw({cell->bitmap.area().rect().moved(at), target->area()}, cell->bitmap, toPixel(WHITE));
         }
-        runStart = runEnd;
     }
 }
 

@@ -32,19 +32,26 @@ namespace quelmar::test {
 
 using host::DeviceKind;
 
-// Every character is 0.4 of the line height wide, but for a soft hyphen, which is not drawn, as in the engine.
+// Every character is 0.4 of the line height wide, but for a soft hyphen, which is not drawn, as in the engine. Each
+// character is a cluster of its own.
 class EvenFonts : public TextService {
 public:
-    double measure(std::string_view line, const TextSpan& run, Font, int lineHeight) override
+    void shape(std::string_view line, const TextSpan& run, Font, int lineHeight, ShapedRun& shaped) override
     {
-        int shown = 0;
-        for (std::size_t offset = run.begin; offset < run.end;)
-            shown += utf8::next(line, offset) != SOFT_HYPHEN;
-        return shown * WIDTH * lineHeight;
+        ++shapings;
+        shapedBytes += run.end - run.begin;
+        shaped.advance = 0;
+        shaped.edges.assign({{run.begin, 0}});
+        for (std::size_t offset = run.begin; offset < run.end;) {
+            shaped.advance += utf8::next(line, offset) != SOFT_HYPHEN ? WIDTH * lineHeight : 0;
+            shaped.edges.push_back({offset, shaped.advance});
+        }
     }
     bool accepts(std::string_view text) override { return refused.empty() || text.find(refused) == text.npos; }
 
-    std::string refused; // a text that holds this is refused
+    std::string refused;         // a text that holds this is refused
+    std::size_t shapings = 0;    // runs shaped so far
+    std::size_t shapedBytes = 0; // of those runs, which is what shaping costs the engine
 
 private:
     static constexpr double WIDTH = 0.4; // of the line height

@@ -3,9 +3,11 @@
 
 #include "platform/gui/Font.h"
 #include "platform/gui/Geometry.h"
+#include "platform/text/TextRuns.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -31,6 +33,9 @@ struct Picture {
 // One line of text that fills the rectangle, whose height is the line height. It may be invalid UTF-8.
 struct TextRun {
     std::string_view text;
+    // The line's runs from the left as drawn, their bytes covering the text once, each placed where the engine's
+    // shaping of it put it: draw each from `left` as it was shaped, and the line needs no cutting again.
+    std::span<const PlacedSpan> runs;
     Font font = Font::Sans;
     int lineHeight = 0;
     Color color;       // at the top of the line

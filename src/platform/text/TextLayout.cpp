@@ -1,7 +1,7 @@
 #include "platform/text/TextLayout.h"
 
-#include "platform/text/TextSegmenter.h"
 #include "platform/services/TextService.h"
+#include "platform/text/TextSegmenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,56 @@ struct BreakPoint {
 
 using Points = std::vector<BreakPoint>;
 
+// The runs of a line, shaped, with the edges of each where they are wanted.
+ShapedLine shapeRuns(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
+                     int lineHeight, std::vector<std::vector<ClusterEdge>>* edges)
+{
+    ShapedLine shaped;
+    ShapedRun answer;
+    for (const TextSpan& run : segmenter.visualRuns(line)) {
+        fonts.shape(line, run, font, lineHeight, answer);
+        shaped.runs.push_back({run, shaped.width, answer.advance});
+        shaped.width += answer.advance;
+        if (edges)
+            edges->push_back(answer.edges);
+    }
+    return shaped;
+}
+
+// How far the pen has moved at each cluster edge of a paragraph shaped once, in logical order: the width of a piece
+// is the difference of the pens at its ends. Within a cluster that hides its edges, the pen is shared out by bytes.
+class PenMap {
+public:
+    PenMap(const ShapedLine& shaped, const std::vector<std::vector<ClusterEdge>>& runEdges)
+    {
+        std::vector<std::size_t> logical(shaped.runs.size());
+        for (std::size_t index = 0; index < logical.size(); ++index)
+            logical[index] = index;
+        std::ranges::sort(logical, {}, [&](std::size_t index) { return shaped.runs[index].span.begin; });
+        double before = 0;
+        for (const std::size_t index : logical) {
+            for (const ClusterEdge& edge : runEdges[index])
+                edges.push_back({edge.offset, before + edge.pen});
+            before += shaped.runs[index].advance;
+        }
+    }
+
+    double at(std::size_t offset) const
+    {
+        const auto after = std::ranges::upper_bound(edges, offset, {}, &ClusterEdge::offset);
+        if (after == edges.begin())
+            return 0;
+        const ClusterEdge& low = *std::prev(after);
+        if (after == edges.end() || low.offset == offset)
+            return low.pen;
+        const double share = static_cast<double>(offset - low.offset) / static_cast<double>(after->offset - low.offset);
+        return low.pen + share * (after->pen - low.pen);
+    }
+
+private:
+    std::vector<ClusterEdge> edges; // byte offsets into the paragraph
+};
+
 class LineBreaker {
 public:
     LineBreaker(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int lineHeight,
@@ -28,12 +78,18 @@ public:
     {
     }
 
-    void addParagraph(std::size_t begin, std::size_t end, std::vector<TextLayout::Line>& lines) const
+    void addParagraph(std::size_t begin, std::size_t end, std::vector<TextLayout::Line>& lines)
     {
-        if (const auto whole = lineOf(begin, end, false); whole.width <= room + ROUNDING_SLACK) {
-            lines.push_back(whole);
+        const std::string_view paragraph = text.substr(begin, end - begin);
+        std::vector<std::vector<ClusterEdge>> edges;
+        ShapedLine whole =
+            shapeRuns(fonts, segmenter, paragraph, font, lineHeight, std::isinf(room) ? nullptr : &edges);
+        if (whole.width <= room + ROUNDING_SLACK) {
+            lines.push_back({begin, end, whole.width, 0, std::move(whole.runs)});
             return;
         }
+        pens.emplace(whole, edges);
+        paragraphBegin = begin;
         Points points = breakPoints(begin, end);
         points.push_back({end, end}); // the paragraph's end, where no hyphen is shown
         Points clusters;
@@ -49,10 +105,17 @@ public:
         lines.push_back(lineOf(end, end, false)); // after a blank at the very end
     }
 
+    double hyphenWidth()
+    {
+        if (!hyphen)
+            hyphen = lineWidth(fonts, segmenter, LINE_END_HYPHEN, font, lineHeight);
+        return *hyphen;
+    }
+
 private:
     // Where the line from `start` ends: at the last point that fits, else inside the word, after as many of its
     // clusters as fit and at least one. `clusters` keeps those of a word that takes several lines.
-    BreakPoint nextBreak(std::size_t start, std::size_t end, const Points& points, Points& clusters) const
+    BreakPoint nextBreak(std::size_t start, std::size_t end, const Points& points, Points& clusters)
     {
         const auto after = [](std::size_t offset, const BreakPoint& point) { return offset < point.end; };
         const auto next = std::upper_bound(points.begin(), points.end(), start, after);
@@ -92,13 +155,16 @@ private:
         return points;
     }
 
-    // Past the last point whose line from `start` fits, the widths growing with the line. The lines tried grow from
-    // the shortest, so that finding where a line of a long text ends costs about as much as that line.
+    // Past the last point whose line from `start` fits, the widths growing with the line, as the paragraph's shaping
+    // measures them. The lines tried grow from the shortest, so that finding where a line of a long text ends costs
+    // about as much as the logarithm of that line.
     Points::const_iterator pastFitting(Points::const_iterator first, Points::const_iterator last, std::size_t start,
-                                       std::size_t paragraphEnd) const
+                                       std::size_t paragraphEnd)
     {
+        const double startPen = pens->at(start - paragraphBegin);
         const auto fits = [&](const BreakPoint& point) {
-            return lineOf(start, point.end, point.end != paragraphEnd).width <= room + ROUNDING_SLACK;
+            const double hyphen = point.end != paragraphEnd && endsInSoftHyphen(point.end) ? hyphenWidth() : 0;
+            return pens->at(point.end - paragraphBegin) - startPen + hyphen <= room + ROUNDING_SLACK;
         };
         std::ptrdiff_t step = 1;
         auto low = first;
@@ -111,11 +177,11 @@ private:
         return std::partition_point(low, high, fits);
     }
 
-    TextLayout::Line lineOf(std::size_t begin, std::size_t end, bool broken) const
+    TextLayout::Line lineOf(std::size_t begin, std::size_t end, bool broken)
     {
         const double hyphen = broken && endsInSoftHyphen(end) ? hyphenWidth() : 0;
-        return {begin, end, lineWidth(fonts, segmenter, text.substr(begin, end - begin), font, lineHeight) + hyphen,
-                hyphen};
+        ShapedLine shaped = shapeLine(fonts, segmenter, text.substr(begin, end - begin), font, lineHeight);
+        return {begin, end, shaped.width + hyphen, hyphen, std::move(shaped.runs)};
     }
 
     bool endsInSoftHyphen(std::size_t end) const
@@ -123,14 +189,15 @@ private:
         return end >= SOFT_HYPHEN.size() && text.substr(end - SOFT_HYPHEN.size(), SOFT_HYPHEN.size()) == SOFT_HYPHEN;
     }
 
-    double hyphenWidth() const { return lineWidth(fonts, segmenter, LINE_END_HYPHEN, font, lineHeight); }
-
     TextService& fonts;
     const TextSegmenter& segmenter;
     std::string_view text;
     Font font;
     int lineHeight;
     double room;
+    std::optional<PenMap> pens; // of the paragraph being broken
+    std::size_t paragraphBegin = 0;
+    std::optional<double> hyphen;
 };
 
 } // namespace
@@ -140,7 +207,7 @@ TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::s
 {
     TextLayout layout;
     layout.lineHeight = lineHeight(font, size);
-    const LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY));
+    LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY));
     for (std::size_t begin = 0;;) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
         breaker.addParagraph(begin, end, layout.lines);
@@ -149,49 +216,30 @@ TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::s
         begin = end + 1;
     }
     double widest = 0;
-    for (const auto& line : layout.lines)
+    for (const auto& line : layout.lines) {
         widest = std::max(widest, line.width);
+        if (line.hyphen > 0)
+            layout.hyphen = {{0, LINE_END_HYPHEN.size()}, 0, line.hyphen};
+    }
     const double rounded = std::max(0.0, std::ceil(widest - ROUNDING_SLACK));
     layout.bounds = {rounded, static_cast<double>(layout.lines.size()) * layout.lineHeight};
     return layout;
 }
 
+ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
+                     int lineHeight)
+{
+    return shapeRuns(fonts, segmenter, line, font, lineHeight, nullptr);
+}
+
 double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
 {
-    double width = 0;
-    for (const TextSpan& run : segmenter.visualRuns(line))
-        width += fonts.measure(line, run, font, lineHeight);
-    return width;
+    return shapeLine(fonts, segmenter, line, font, lineHeight).width;
 }
 
 double lineWidth(TextService& fonts, std::string_view line, Font font, int lineHeight)
 {
     return lineWidth(fonts, TextSegmenter(), line, font, lineHeight);
-}
-
-LinePens::LinePens(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
-    : fonts(fonts), line(line), font(font), lineHeight(lineHeight)
-{
-    double left = 0;
-    for (const TextSpan& run : segmenter.visualRuns(line)) {
-        placed.push_back({run, left, fonts.measure(line, run, font, lineHeight)});
-        left += placed.back().width;
-    }
-}
-
-double LinePens::at(std::size_t offset) const
-{
-    const auto holder = std::find_if(placed.begin(), placed.end(), [&](const Placed& each) {
-        return each.run.begin <= offset &&
-               (offset < each.run.end || (each.run.end == line.size() && offset >= line.size()));
-    });
-    if (holder == placed.end())
-        return 0;
-    const TextSpan& run = holder->run;
-    const double before = offset >= run.end
-                              ? holder->width
-                              : fonts.measure(line, {run.begin, offset, run.rightToLeft, run.script}, font, lineHeight);
-    return holder->left + (run.rightToLeft ? holder->width - before : before);
 }
 
 } // namespace quelmar

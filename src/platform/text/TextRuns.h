@@ -17,4 +17,11 @@ struct TextSpan {
     ScriptCode script = 0;
 };
 
+// A run where layout placed it on its line, in pixels from the line's left.
+struct PlacedSpan {
+    TextSpan span;
+    double left = 0;
+    double advance = 0;
+};
+
 } // namespace quelmar
