@@ -37,18 +37,16 @@ void appendDecoded(std::vector<char32_t>& to, std::string_view text, std::vector
 // and the run's end. `starts` holds the byte at which each of the run's characters begins, and its end.
 std::vector<ClusterEdge> edgesOf(const Fonts::Shaped& shaped, bool rightToLeft, const std::vector<std::size_t>& starts)
 {
-    std::map<std::size_t, double> pens; // by character
+    std::vector<double> pens(starts.size(), INFINITY); // by character, where a cluster begins
     for (const Fonts::Placed& placed : shaped.glyphs) {
         const double pen = rightToLeft ? shaped.advance - (placed.pen + placed.advance) : placed.pen;
-        const auto [found, added] = pens.emplace(placed.character, pen);
-        if (!added)
-            found->second = std::min(found->second, pen);
+        if (placed.character < pens.size())
+            pens[placed.character] = std::min(pens[placed.character], pen);
     }
     std::vector<ClusterEdge> edges{{0, 0}};
-    for (const auto& [character, pen] : pens) {
-        if (character == 0 || character + 1 >= starts.size())
-            continue;
-        edges.push_back({starts[character], std::clamp(pen, edges.back().pen, shaped.advance)});
+    for (std::size_t character = 1; character + 1 < starts.size(); ++character) {
+        if (std::isfinite(pens[character]))
+            edges.push_back({starts[character], std::clamp(pens[character], edges.back().pen, shaped.advance)});
     }
     edges.push_back({starts.back(), shaped.advance});
     return edges;
@@ -116,7 +114,7 @@ std::vector<FaceShelf::Wanted> Fonts::facesInOrder()
     return order;
 }
 
-void Fonts::shape(std::string_view line, const TextSpan& run, Font font, int lineHeight, ShapedRun& answer)
+const ShapedRun& Fonts::shape(std::string_view line, const TextSpan& run, Font font, int lineHeight)
 {
     const Shaped& shaped = shape(line, run, font);
     answer.advance = shaped.advance * lineHeight;
@@ -125,6 +123,7 @@ void Fonts::shape(std::string_view line, const TextSpan& run, Font font, int lin
     std::ranges::transform(shaped.edges, answer.edges.begin(), [&](const ClusterEdge& edge) {
         return ClusterEdge{begin + edge.offset, edge.pen * lineHeight};
     });
+    return answer;
 }
 
 const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Font font)

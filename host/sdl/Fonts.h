@@ -25,7 +25,7 @@ public:
     Fonts(const Fonts&) = delete;
     ~Fonts() override;
 
-    void shape(std::string_view line, const TextSpan& run, Font font, int lineHeight, ShapedRun& shaped) override;
+    const ShapedRun& shape(std::string_view line, const TextSpan& run, Font font, int lineHeight) override;
 
     // Draws one line with the corner of its line box at `corner`, each of its runs from where layout placed it and
     // as it was shaped there: letters in white onto `letters`, for the caller to colour, and glyphs that have colours
@@ -107,6 +107,7 @@ private:
     std::list<std::pair<std::string, Shaped>> runs; // the most recently used first
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
     std::string runKey; // the latest, kept for its room
+    ShapedRun answer;   // the latest, kept for its room
     BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
     std::unique_ptr<UBreakIterator, CloseBreaks> clusterBreaks;
 };

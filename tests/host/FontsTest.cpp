@@ -27,9 +27,7 @@ protected:
     // How far the pen moves for the run, shaped with the rest of the line as context.
     double advance(std::string_view line, const TextSpan& run)
     {
-        ShapedRun shaped;
-        fonts.shape(line, run, Font::Sans, LINE, shaped);
-        return shaped.advance;
+        return fonts.shape(line, run, Font::Sans, LINE).advance;
     }
 
     host::Fonts fonts;
@@ -107,8 +105,7 @@ TEST_F(Shaping, EveryScriptHasAFaceAndUnknownClustersAreReplaced)
 TEST_F(Shaping, EachClusterEdgeHasItsPenInTheOrderOfTheText)
 {
     const auto pens = [&](std::string_view text, bool rightToLeft, ScriptCode script) {
-        ShapedRun shaped;
-        fonts.shape(text, {0, text.size(), rightToLeft, script}, Font::Sans, LINE, shaped);
+        const ShapedRun shaped = fonts.shape(text, {0, text.size(), rightToLeft, script}, Font::Sans, LINE);
         std::vector<std::size_t> offsets;
         for (std::size_t at = 0; at < shaped.edges.size(); ++at) {
             offsets.push_back(shaped.edges[at].offset);

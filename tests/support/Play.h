@@ -36,7 +36,7 @@ using host::DeviceKind;
 // character is a cluster of its own.
 class EvenFonts : public TextService {
 public:
-    void shape(std::string_view line, const TextSpan& run, Font, int lineHeight, ShapedRun& shaped) override
+    const ShapedRun& shape(std::string_view line, const TextSpan& run, Font, int lineHeight) override
     {
         ++shapings;
         shapedBytes += run.end - run.begin;
@@ -46,6 +46,7 @@ public:
             shaped.advance += utf8::next(line, offset) != SOFT_HYPHEN ? WIDTH * lineHeight : 0;
             shaped.edges.push_back({offset, shaped.advance});
         }
+        return shaped;
     }
     bool accepts(std::string_view text) override { return refused.empty() || text.find(refused) == text.npos; }
 
@@ -56,6 +57,8 @@ public:
 private:
     static constexpr double WIDTH = 0.4; // of the line height
     static constexpr char32_t SOFT_HYPHEN = 0xAD;
+
+    ShapedRun shaped;
 };
 
 struct Scenario {

@@ -113,7 +113,7 @@ std::size_t TextBox::besideCaret(bool toTheRight) const
 LineCaret TextBox::caretOn(const TextLayout::Line& line) const
 {
     const std::string_view text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
-    return {stage()->fonts, stage()->segmenter, text, line.runs, Font, layout().lineHeight};
+    return {stage()->fonts, stage()->segmenter, text, layout().runsOf(line), Font, layout().lineHeight};
 }
 
 std::size_t TextBox::caretLine() const

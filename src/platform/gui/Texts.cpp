@@ -111,7 +111,7 @@ void TextObject::paintLines(Canvas& canvas, Vec2 shift) const
     for (std::size_t index = 0; index < shown; ++index) {
         const auto& line = text.lines[index];
         run.text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
-        run.runs = line.runs;
+        run.runs = text.runsOf(line);
         const Rect area = lineArea(index, shown).moved(shift);
         canvas.add(run, {area.Min, {area.Max.X - line.hyphen, area.Max.Y}});
         if (line.hyphen > 0) {

@@ -41,8 +41,8 @@ class TextService {
 public:
     virtual ~TextService() = default;
 
-    // Shapes the run of the line into `shaped`, whose room is used again.
-    virtual void shape(std::string_view line, const TextSpan& run, Font font, int lineHeight, ShapedRun& shaped) = 0;
+    // The run of the line, shaped. Valid until the next call.
+    virtual const ShapedRun& shape(std::string_view line, const TextSpan& run, Font font, int lineHeight) = 0;
 
     // Whether the text may be shown in a label. A refused text reads back as "Label".
     virtual bool accepts(std::string_view /*text*/) { return true; }

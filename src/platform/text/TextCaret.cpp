@@ -48,7 +48,7 @@ LineCaret::LineCaret(TextService& fonts, const TextSegmenter& segmenter, std::st
     std::vector<std::optional<ShapedRun>> shaped(logical.size());
     const auto shapedOf = [&](std::size_t index) -> const ShapedRun& {
         if (!shaped[index])
-            fonts.shape(line, logical[index]->span, font, lineHeight, shaped[index].emplace());
+            shaped[index] = fonts.shape(line, logical[index]->span, font, lineHeight);
         return *shaped[index];
     };
 

@@ -20,37 +20,36 @@ struct BreakPoint {
 
 using Points = std::vector<BreakPoint>;
 
-// The runs of a line, shaped, with the edges of each where they are wanted.
-ShapedLine shapeRuns(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
-                     int lineHeight, std::vector<std::vector<ClusterEdge>>* edges)
+// The runs of a line, shaped, added to `runs`, with the edges of each where they are wanted. Returns the line's width.
+double shapeRuns(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight,
+                 std::vector<PlacedSpan>& runs, std::vector<std::vector<ClusterEdge>>* edges)
 {
-    ShapedLine shaped;
-    ShapedRun answer;
+    double width = 0;
     for (const TextSpan& run : segmenter.visualRuns(line)) {
-        fonts.shape(line, run, font, lineHeight, answer);
-        shaped.runs.push_back({run, shaped.width, answer.advance});
-        shaped.width += answer.advance;
+        const ShapedRun& answer = fonts.shape(line, run, font, lineHeight);
+        runs.push_back({run, width, answer.advance});
+        width += answer.advance;
         if (edges)
             edges->push_back(answer.edges);
     }
-    return shaped;
+    return width;
 }
 
 // How far the pen has moved at each cluster edge of a paragraph shaped once, in logical order: the width of a piece
 // is the difference of the pens at its ends. Within a cluster that hides its edges, the pen is shared out by bytes.
 class PenMap {
 public:
-    PenMap(const ShapedLine& shaped, const std::vector<std::vector<ClusterEdge>>& runEdges)
+    PenMap(const std::vector<PlacedSpan>& runs, const std::vector<std::vector<ClusterEdge>>& runEdges)
     {
-        std::vector<std::size_t> logical(shaped.runs.size());
+        std::vector<std::size_t> logical(runs.size());
         for (std::size_t index = 0; index < logical.size(); ++index)
             logical[index] = index;
-        std::ranges::sort(logical, {}, [&](std::size_t index) { return shaped.runs[index].span.begin; });
+        std::ranges::sort(logical, {}, [&](std::size_t index) { return runs[index].span.begin; });
         double before = 0;
         for (const std::size_t index : logical) {
             for (const ClusterEdge& edge : runEdges[index])
                 edges.push_back({edge.offset, before + edge.pen});
-            before += shaped.runs[index].advance;
+            before += runs[index].advance;
         }
     }
 
@@ -78,16 +77,20 @@ public:
     {
     }
 
-    void addParagraph(std::size_t begin, std::size_t end, std::vector<TextLayout::Line>& lines)
+    void addParagraph(std::size_t begin, std::size_t end, TextLayout& layout)
     {
         const std::string_view paragraph = text.substr(begin, end - begin);
+        const std::size_t firstRun = layout.runs.size();
         std::vector<std::vector<ClusterEdge>> edges;
-        ShapedLine whole =
-            shapeRuns(fonts, segmenter, paragraph, font, lineHeight, std::isinf(room) ? nullptr : &edges);
-        if (whole.width <= room + ROUNDING_SLACK) {
-            lines.push_back({begin, end, whole.width, 0, std::move(whole.runs)});
+        const double width =
+            shapeRuns(fonts, segmenter, paragraph, font, lineHeight, layout.runs, std::isinf(room) ? nullptr : &edges);
+        if (width <= room + ROUNDING_SLACK) {
+            layout.lines.push_back({begin, end, width, 0, firstRun, layout.runs.size() - firstRun});
             return;
         }
+        const std::vector<PlacedSpan> whole(layout.runs.begin() + static_cast<std::ptrdiff_t>(firstRun),
+                                            layout.runs.end());
+        layout.runs.resize(firstRun);
         pens.emplace(whole, edges);
         paragraphBegin = begin;
         Points points = breakPoints(begin, end);
@@ -96,13 +99,13 @@ public:
         for (std::size_t start = begin; start < end;) {
             const BreakPoint point = nextBreak(start, end, points, clusters);
             if (point.end == end) {
-                lines.push_back(lineOf(start, end, false));
+                addLine(start, end, false, layout);
                 return;
             }
-            lines.push_back(lineOf(start, point.end, true));
+            addLine(start, point.end, true, layout);
             start = point.nextBegin;
         }
-        lines.push_back(lineOf(end, end, false)); // after a blank at the very end
+        addLine(end, end, false, layout); // after a blank at the very end
     }
 
     double hyphenWidth()
@@ -177,11 +180,13 @@ private:
         return std::partition_point(low, high, fits);
     }
 
-    TextLayout::Line lineOf(std::size_t begin, std::size_t end, bool broken)
+    void addLine(std::size_t begin, std::size_t end, bool broken, TextLayout& layout)
     {
         const double hyphen = broken && endsInSoftHyphen(end) ? hyphenWidth() : 0;
-        ShapedLine shaped = shapeLine(fonts, segmenter, text.substr(begin, end - begin), font, lineHeight);
-        return {begin, end, shaped.width + hyphen, hyphen, std::move(shaped.runs)};
+        const std::size_t firstRun = layout.runs.size();
+        const double width =
+            shapeRuns(fonts, segmenter, text.substr(begin, end - begin), font, lineHeight, layout.runs, nullptr);
+        layout.lines.push_back({begin, end, width + hyphen, hyphen, firstRun, layout.runs.size() - firstRun});
     }
 
     bool endsInSoftHyphen(std::size_t end) const
@@ -210,7 +215,7 @@ TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::s
     LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY));
     for (std::size_t begin = 0;;) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
-        breaker.addParagraph(begin, end, layout.lines);
+        breaker.addParagraph(begin, end, layout);
         if (end == text.size())
             break;
         begin = end + 1;
@@ -229,7 +234,9 @@ TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::s
 ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
                      int lineHeight)
 {
-    return shapeRuns(fonts, segmenter, line, font, lineHeight, nullptr);
+    ShapedLine shaped;
+    shaped.width = shapeRuns(fonts, segmenter, line, font, lineHeight, shaped.runs, nullptr);
+    return shaped;
 }
 
 double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)

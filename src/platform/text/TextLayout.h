@@ -6,6 +6,7 @@
 #include "platform/text/TextRuns.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,12 +28,19 @@ struct TextLayout {
     struct Line {
         std::size_t begin = 0; // byte offsets into the text
         std::size_t end = 0;
-        double width = 0;  // with the hyphen
-        double hyphen = 0; // the width of `LINE_END_HYPHEN` at its end, if it has one
-        std::vector<PlacedSpan> runs;
+        double width = 0;         // with the hyphen
+        double hyphen = 0;        // the width of `LINE_END_HYPHEN` at its end, if it has one
+        std::size_t firstRun = 0; // of `runs`, which holds the lines' one after the other
+        std::size_t runCount = 0;
     };
 
-    std::vector<Line> lines; // never empty
+    std::span<const PlacedSpan> runsOf(const Line& line) const
+    {
+        return std::span(runs).subspan(line.firstRun, line.runCount);
+    }
+
+    std::vector<Line> lines;      // never empty
+    std::vector<PlacedSpan> runs; // of all lines, each with byte offsets into its line
     int lineHeight = 0;
     Vec2 bounds;       // whole pixels
     PlacedSpan hyphen; // the run of `LINE_END_HYPHEN`
