@@ -109,14 +109,16 @@ TEST_F(Shaping, EachClusterEdgeHasItsPenInTheOrderOfTheText)
         std::vector<std::size_t> offsets;
         for (std::size_t at = 0; at < shaped.edges.size(); ++at) {
             offsets.push_back(shaped.edges[at].offset);
-            if (at > 0)
+            if (at > 0) {
                 EXPECT_GT(shaped.edges[at].pen, shaped.edges[at - 1].pen) << text << " at " << at;
+            }
         }
         EXPECT_DOUBLE_EQ(shaped.edges.back().pen, shaped.advance) << text;
         return offsets;
     };
     EXPECT_EQ(pens("AVo", false, 0), (std::vector<std::size_t>{0, 1, 2, 3}));
-    EXPECT_EQ(pens("\u0633\u0644\u0627\u0645", true, ARABIC), (std::vector<std::size_t>{0, 2, 4, 6, 8}));
+    // Lam and alef are one glyph, a ligature, which hides the edge between them.
+    EXPECT_EQ(pens("\u0633\u0644\u0627\u0645", true, ARABIC), (std::vector<std::size_t>{0, 2, 6, 8}));
     EXPECT_EQ(pens("e\u0301x", false, 0), (std::vector<std::size_t>{0, 3, 4})); // an accent joins its letter
 
     // Two bytes of a character cut short are one replacement glyph, as they are one letter to layout and the caret.
