@@ -36,8 +36,9 @@ void serveNewFollower(Server& server, Script& script)
 
 // The in-use marks of NPC dialogs, as clients ask for them. A client may take a free dialog that its player can
 // reach and free only one that its player holds. A player who leaves, or who stays out of reach for longer than
-// their client would take to free the dialog, cannot be relied on to free it, so the server does. A dialog is
-// marked exactly while it is held, as far as the server is concerned.
+// their client would take to free the dialog, cannot be relied on to free it, so the server does; that includes
+// the mark that a leaver's client made for a claim which arrives after the leave. A mark that the game set is the
+// game's: no claim takes it or frees it.
 class DialogHolds {
 public:
     explicit DialogHolds(Server& server) : server(server), players(*server.world->players)
@@ -58,9 +59,11 @@ private:
     {
         const auto dialog = argument(arguments, 0).object<Dialog>();
         const auto inUse = argument(arguments, 1).boolean();
-        if (!dialog || !inUse || !players.contains(sender))
+        if (!dialog || !inUse)
             return;
-        if (*inUse)
+        if (!players.contains(sender))
+            takeBackOwnMark(dialog, sender);
+        else if (*inUse)
             take(dialog, sender);
         else if (holderOf(dialog) == sender)
             release(dialog);
@@ -78,13 +81,11 @@ private:
 
     void take(const Ref<Dialog>& dialog, const Ref<Player>& claimant)
     {
-        if (holds.contains(dialog))
+        // A dialog that another holds, or that the game has marked, is not to be had.
+        if (holds.contains(dialog) || (dialog->InUse && dialog->clientMarker() != claimant))
             return;
-        // The claimant's client has marked the dialog already; a refusal takes that mark back.
-        if (!isWithinReach(*claimant, *dialog)) {
-            dialog->InUse = false;
-            return;
-        }
+        if (!isWithinReach(*claimant, *dialog))
+            return takeBackOwnMark(dialog, claimant);
         dialog->InUse = true;
         Hold& hold = holds[dialog];
         hold.holder = claimant;
@@ -97,6 +98,14 @@ private:
             checkingReach = true;
             server.tasks.delay(AWAY_CHECK_PERIOD, [this] { checkReach(); });
         }
+    }
+
+    // The claimant's client marks the dialog before it asks; a refusal, or a claim that comes after its player has
+    // left, takes back that mark and no other.
+    static void takeBackOwnMark(const Ref<Dialog>& dialog, const Ref<Player>& claimant)
+    {
+        if (dialog->InUse && dialog->clientMarker() == claimant)
+            dialog->InUse = false;
     }
 
     // Runs while anything is held, so an idle server does no work for its dialogs.

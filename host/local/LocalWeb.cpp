@@ -21,8 +21,9 @@ std::string absoluteUrl(const WebRequest& request)
 std::string WebCall::field(std::string_view key) const
 {
     const std::size_t query = url.find('?');
-    const std::string fields = "&" + (query == std::string::npos ? "" : url.substr(query + 1)) + "&" + body;
-    const std::string marker = "&" + std::string(key) + "=";
+    const std::string fields =
+        std::string("&").append(query == std::string::npos ? "" : url.substr(query + 1)).append("&").append(body);
+    const std::string marker = std::string("&").append(key).append("=");
     const std::size_t found = fields.find(marker);
     if (found == std::string::npos)
         return "";

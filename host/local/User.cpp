@@ -1,7 +1,5 @@
 #include "local/User.h"
 
-#include <utility>
-
 namespace quelmar::host {
 namespace {
 
@@ -39,16 +37,14 @@ void User::move(Vec2 pixel)
 {
     if (!client.device.hasTouch)
         client.router.moveMouse(pixel);
-    else if (!isOnKeyboard)
+    else
         client.router.touch(FINGER, InputState::Change, pixel);
 }
 
 void User::press(Vec2 pixel)
 {
     if (client.device.hasTouch) {
-        isOnKeyboard = client.screen.keyboardArea().contains(pixel);
-        if (!isOnKeyboard)
-            client.router.touch(FINGER, InputState::Begin, pixel);
+        client.router.touch(FINGER, InputState::Begin, pixel);
         return;
     }
     move(pixel);
@@ -61,7 +57,7 @@ void User::release(Vec2 pixel)
         move(pixel);
     if (!client.device.hasTouch)
         client.router.mouseButton(InputType::MouseButton1, false);
-    else if (!std::exchange(isOnKeyboard, false))
+    else
         client.router.touch(FINGER, InputState::End, pixel);
 }
 

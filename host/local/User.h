@@ -5,8 +5,7 @@
 
 namespace quelmar::host {
 
-// Positions are window pixels. On a touch device the pointer is a finger, and one that comes down on the device's
-// keyboard belongs to the keyboard until it comes up: the interface beneath never hears of it.
+// Positions are window pixels. On a touch device the pointer is a finger.
 class User {
 public:
     explicit User(Client& client) : client(client) {}
@@ -37,7 +36,6 @@ private:
     bool isOnScreen(const GuiObject& object) const;
 
     Client& client;
-    bool isOnKeyboard = false; // the finger
 };
 
 } // namespace quelmar::host

@@ -1,6 +1,7 @@
 #include "sdl/FaceShelf.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/runtime/Error.h"
+
 #include <hb.h>
 
 namespace quelmar::host {
@@ -22,9 +23,18 @@ void warm(Typeface& face)
         face.draw(glyph, WARMING_PIXELS_PER_EM);
 }
 
+FcConfig* ownConfiguration()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config)
+        throw Error("cannot read the font configuration");
+    return config;
+}
+
 } // namespace
 
-FaceShelf::FaceShelf(std::vector<Wanted> order)
+FaceShelf::FaceShelf(std::vector<Wanted> order, std::vector<Likely> likely)
+    : config(ownConfiguration()), faces(config.get()), likely(std::move(likely))
 {
     for (const Wanted& wanted : order)
         entries.push_back({wanted});
@@ -38,7 +48,6 @@ FaceShelf::~FaceShelf()
         stopping = true;
     }
     opener.join();
-    FcFini();
 }
 
 Typeface& FaceShelf::get(std::string_view families, bool bold)
@@ -47,18 +56,29 @@ Typeface& FaceShelf::get(std::string_view families, bool bold)
     for (Entry& entry : entries) {
         if (entry.wanted.families != families || entry.wanted.bold != bold)
             continue;
-        if (entry.state == State::Waiting)
-            open(entry, lock);
-        opened.wait(lock, [&] { return entry.state == State::Open; });
-        if (entry.error)
-            std::rethrow_exception(entry.error);
-        return *entry.face;
+        return take(entry, lock);
     }
     lock.unlock();
     auto& other = others[{families, bold}];
     if (!other)
-        other = std::make_unique<Typeface>(families, bold);
+        other = std::make_unique<Typeface>(faces.named(families, bold), bold);
     return *other;
+}
+
+Typeface& FaceShelf::get(const FontFile& file, bool bold)
+{
+    std::unique_lock lock(mutex);
+    return take(found.try_emplace({file.path, file.index, bold}, Entry{{{}, bold}, file}).first->second, lock);
+}
+
+Typeface& FaceShelf::take(Entry& entry, std::unique_lock<std::mutex>& lock)
+{
+    if (entry.state == State::Waiting)
+        open(entry, lock);
+    opened.wait(lock, [&] { return entry.state == State::Open; });
+    if (entry.error)
+        std::rethrow_exception(entry.error);
+    return *entry.face;
 }
 
 void FaceShelf::openAll()
@@ -70,6 +90,25 @@ void FaceShelf::openAll()
         if (entry.state == State::Waiting)
             open(entry, lock);
     }
+    for (const bool bold : {false, true}) {
+        for (const Likely& script : likely) {
+            if (stopping)
+                return;
+            openLikely(script, bold, lock);
+        }
+    }
+}
+
+void FaceShelf::openLikely(const Likely& script, bool bold, std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    const FontFile* file = faces.find(std::span(&script.letter, 1), script.script, script.language, bold);
+    lock.lock();
+    if (!file)
+        return;
+    Entry& entry = found.try_emplace({file->path, file->index, bold}, Entry{{{}, bold}, *file}).first->second;
+    if (entry.state == State::Waiting)
+        open(entry, lock);
 }
 
 void FaceShelf::open(Entry& entry, std::unique_lock<std::mutex>& lock)
@@ -79,7 +118,9 @@ void FaceShelf::open(Entry& entry, std::unique_lock<std::mutex>& lock)
     std::unique_ptr<Typeface> face;
     std::exception_ptr error;
     try {
-        face = std::make_unique<Typeface>(entry.wanted.families, entry.wanted.bold);
+        const Wanted& wanted = entry.wanted;
+        face = std::make_unique<Typeface>(entry.file ? *entry.file : faces.named(wanted.families, wanted.bold),
+                                          wanted.bold);
         warm(*face);
     } catch (...) {
         error = std::current_exception();

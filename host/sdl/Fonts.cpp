@@ -3,6 +3,8 @@
 #include "platform/text/Utf8.h"
 #include "sdl/Shaper.h"
 
+#include <unicode/uscript.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +15,12 @@ constexpr double TALLEST_LINE = 1.3; // ems; some faces count their leading into
 constexpr int PHASES = Typeface::OVERSAMPLING;
 constexpr std::size_t CONTEXT_LENGTH = 5; // characters on either side of a run that shaping looks at
 constexpr std::size_t CONTEXT_BYTES = 4 * CONTEXT_LENGTH;
-constexpr std::size_t SHAPED_RUNS_KEPT = 8192;
+constexpr std::size_t SHAPED_RUN_BYTES = 8 << 20; // the most that shaped runs are kept in
+constexpr std::size_t BYTES_PER_RUN = 128;        // kept for each run besides its key and glyphs
+constexpr std::size_t HAN_CONTEXT_BYTES = 256;    // looked at on either side of a run for what its Han is
+constexpr std::string_view CHINESE = "zh-cn";     // what Han is read as where nothing around it says otherwise
+constexpr unsigned char FIRST_LEAD_OF_HAN = 0xE3; // the UTF-8 lead byte of U+3000, below every ideograph
+constexpr ScriptCode HAN = 'H' << 24 | 'a' << 16 | 'n' << 8 | 'i';
 
 bool isControl(char32_t character)
 {
@@ -85,11 +92,41 @@ RunBytes runBytesOf(std::string_view line, const TextSpan& run)
     return bytes;
 }
 
+// Han beside kana is Japanese and beside hangul Korean, else Chinese. A run that says it is of another script holds
+// no Han, nor does one that does not say and has no character from U+3000 on.
+std::string_view hanLanguageOf(std::string_view line, const TextSpan& run)
+{
+    if (run.script != 0 && run.script != HAN)
+        return {};
+    const RunBytes bytes = runBytesOf(line, run);
+    const std::string_view inside = line.substr(bytes.begin, bytes.end - bytes.begin);
+    if (run.script == 0 &&
+        std::ranges::none_of(inside, [](char byte) { return static_cast<unsigned char>(byte) >= FIRST_LEAD_OF_HAN; }))
+        return {};
+    std::size_t offset = bytes.begin > HAN_CONTEXT_BYTES ? bytes.begin - HAN_CONTEXT_BYTES : 0;
+    while (offset < bytes.begin && (static_cast<unsigned char>(line[offset]) & 0xC0) == 0x80)
+        ++offset;
+    const std::string_view around = line.substr(0, std::min(line.size(), bytes.end + HAN_CONTEXT_BYTES));
+    while (offset < around.size()) {
+        UErrorCode status = U_ZERO_ERROR;
+        switch (uscript_getScript(static_cast<UChar32>(utf8::next(around, offset)), &status)) {
+        case USCRIPT_HIRAGANA:
+        case USCRIPT_KATAKANA:
+        case USCRIPT_KATAKANA_OR_HIRAGANA: return "ja";
+        case USCRIPT_HANGUL: return "ko";
+        default: break;
+        }
+    }
+    return CHINESE;
+}
+
 // Into `key`, whose room is used again.
-void writeRunKey(std::string& key, std::string_view line, const TextSpan& run, Font font)
+void writeRunKey(std::string& key, std::string_view line, const TextSpan& run, Font font, std::string_view han)
 {
     const RunBytes bytes = runBytesOf(line, run);
     key.assign({static_cast<char>(font), static_cast<char>(run.rightToLeft)});
+    key.append(han);
+    key.push_back('\0');
     const auto append = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
     append(run.script);
     append(bytes.begin - bytes.before);
@@ -99,19 +136,33 @@ void writeRunKey(std::string& key, std::string_view line, const TextSpan& run, F
 
 } // namespace
 
-Fonts::Fonts() : shelf(facesInOrder()), pictureWorker(PICTURES) {}
+Fonts::Fonts() : shelf(facesInOrder(), likelyScripts()), pictureWorker(shelf.finder().named(PICTURES, false)) {}
 
 Fonts::~Fonts() = default;
 
 std::vector<FaceShelf::Wanted> Fonts::facesInOrder()
 {
-    std::vector<FaceShelf::Wanted> order{{SANS, false}, {SANS, true}, {ARIAL, false}, {ARIAL, true}};
-    for (const Fallback& fallback : FALLBACKS) {
-        order.push_back({fallback.families, false});
-        if (fallback.families != PICTURES)
-            order.push_back({fallback.families, true});
-    }
-    return order;
+    return {{SANS, false}, {SANS, true}, {ARIAL, false}, {ARIAL, true}, {PICTURES, false}};
+}
+
+// The scripts whose faces are opened ahead, so that the first line in one seldom waits for its face to open.
+std::vector<FaceShelf::Likely> Fonts::likelyScripts()
+{
+    struct Letter {
+        ScriptCode script;
+        char32_t letter;
+    };
+    static constexpr Letter LETTERS[]{
+        {scriptCode("Hani"), U'中'}, {scriptCode("Arab"), U'ب'}, {scriptCode("Hebr"), U'ש'}, {scriptCode("Deva"), U'न'},
+        {scriptCode("Thai"), U'ส'},  {scriptCode("Beng"), U'ন'}, {scriptCode("Taml"), U'வ'}, {scriptCode("Telu"), U'న'},
+        {scriptCode("Knda"), U'ನ'},  {scriptCode("Mlym"), U'ന'}, {scriptCode("Gujr"), U'ન'}, {scriptCode("Guru"), U'ਸ'},
+        {scriptCode("Orya"), U'ନ'},  {scriptCode("Sinh"), U'ආ'}, {scriptCode("Laoo"), U'ສ'}, {scriptCode("Khmr"), U'ស'},
+        {scriptCode("Mymr"), U'မ'},  {scriptCode("Ethi"), U'ሰ'},
+    };
+    std::vector<FaceShelf::Likely> likely;
+    for (const Letter& letter : LETTERS)
+        likely.push_back({letter.script, languageOf(letter.script, CHINESE), letter.letter});
+    return likely;
 }
 
 const ShapedRun& Fonts::shape(std::string_view line, const TextSpan& run, Font font, int lineHeight)
@@ -128,23 +179,36 @@ const ShapedRun& Fonts::shape(std::string_view line, const TextSpan& run, Font f
 
 const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Font font)
 {
-    writeRunKey(runKey, line, run, font);
+    const std::string_view han = hanLanguageOf(line, run);
+    writeRunKey(runKey, line, run, font, han);
     if (const auto found = runIndex.find(std::string_view(runKey)); found != runIndex.end()) {
         runs.splice(runs.begin(), runs, found->second);
         return found->second->second;
     }
-    Shaped shaped = shapeAnew(line, run, font);
-    writeRunKey(runKey, line, run, font); // shaping may have shaped replacement characters under their own key
-    if (runs.size() >= SHAPED_RUNS_KEPT) {
-        runIndex.erase(runs.back().first);
-        runs.pop_back();
-    }
-    runs.emplace_front(runKey, std::move(shaped));
-    runIndex.emplace(runs.front().first, runs.begin());
+    Shaped shaped = shapeAnew(line, run, font, han);
+    writeRunKey(runKey, line, run, font, han); // shaping may have shaped replacement characters under their own key
+    keepRun(std::move(shaped));
     return runs.front().second;
 }
 
-Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font font)
+// Under the latest key, letting go of the least recently used until the runs fit their bytes; the latest is kept
+// whatever its size, since the caller holds it until the next call.
+void Fonts::keepRun(Shaped shaped)
+{
+    const auto bytesOf = [](const std::pair<std::string, Shaped>& entry) {
+        return entry.first.size() + entry.second.glyphs.capacity() * sizeof(Placed) + BYTES_PER_RUN;
+    };
+    runs.emplace_front(runKey, std::move(shaped));
+    runIndex.emplace(runs.front().first, runs.begin());
+    runBytes += bytesOf(runs.front());
+    while (runBytes > SHAPED_RUN_BYTES && runs.size() > 1) {
+        runBytes -= bytesOf(runs.back());
+        runIndex.erase(runs.back().first);
+        runs.pop_back();
+    }
+}
+
+Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font font, std::string_view han)
 {
     const RunBytes bytes = runBytesOf(line, run);
     std::vector<char32_t> before;
@@ -162,7 +226,7 @@ Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font 
                           after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), CONTEXT_LENGTH)));
     if (characters.begin == characters.end)
         return {.edges = {{0, 0}}};
-    Shaped shaped = Shaper(*this, font, characters, run.rightToLeft, run.script).shape();
+    Shaped shaped = Shaper(*this, font, characters, run.rightToLeft, run.script, han).shape();
     shaped.edges = edgesOf(shaped, run.rightToLeft, starts);
     return shaped;
 }

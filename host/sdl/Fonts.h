@@ -90,8 +90,10 @@ private:
     using CellKey = std::tuple<Font, int, const Typeface*, std::uint32_t, int>; // line height, glyph, quarter pixel
 
     static std::vector<FaceShelf::Wanted> facesInOrder();
+    static std::vector<FaceShelf::Likely> likelyScripts();
     Style& styleOf(Font font);
-    Shaped shapeAnew(std::string_view line, const TextSpan& run, Font font);
+    Shaped shapeAnew(std::string_view line, const TextSpan& run, Font font, std::string_view han);
+    void keepRun(Shaped shaped);
     Cell drawCell(const Placed& placed, Font font, int lineHeight, int phase);
 
     void askForPicture(const CellKey& key, const Placed& placed, int lineHeight);
@@ -103,8 +105,9 @@ private:
     std::uint64_t nextTicket = 0;
     bool missed = false;
     std::array<Style, 5> styles;
-    // By the font, the run's direction and script, and its bytes with their context.
+    // By the font, the run's direction, script and language of Han, and its bytes with their context.
     std::list<std::pair<std::string, Shaped>> runs; // the most recently used first
+    std::size_t runBytes = 0;                       // that the runs take
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
     std::string runKey; // the latest, kept for its room
     ShapedRun answer;   // the latest, kept for its room

@@ -4,7 +4,7 @@
 
 namespace quelmar::host {
 
-PictureWorker::PictureWorker(std::string_view families) : families(families), worker([this] { work(); }) {}
+PictureWorker::PictureWorker(FontFile file) : file(std::move(file)), worker([this] { work(); }) {}
 
 PictureWorker::~PictureWorker()
 {
@@ -52,7 +52,7 @@ void PictureWorker::work()
         Typeface::Glyph glyph;
         try {
             if (!face)
-                face = std::make_unique<Typeface>(families, false);
+                face = std::make_unique<Typeface>(file, false);
             glyph = face->draw(job.glyph, job.pixelsPerEm);
         } catch (const std::exception&) {
             // The face that shaped the glyph is open, so this one opens too; an empty glyph draws nothing.

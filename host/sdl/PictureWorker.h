@@ -16,7 +16,7 @@ namespace quelmar::host {
 class PictureWorker {
 public:
     // The face is opened on the worker, apart from any other copy of it.
-    explicit PictureWorker(std::string_view families);
+    explicit PictureWorker(FontFile file);
     PictureWorker(const PictureWorker&) = delete;
     // Finishes the glyph being drawn and drops the rest.
     ~PictureWorker();
@@ -43,7 +43,7 @@ private:
 
     void work();
 
-    std::string_view families;
+    FontFile file;
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Job> jobs;

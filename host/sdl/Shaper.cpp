@@ -1,5 +1,6 @@
 #include "sdl/Shaper.h"
 
+#include "platform/runtime/Error.h"
 #include "platform/text/Utf8.h"
 
 #include <hb.h>
@@ -90,13 +91,30 @@ ScriptCode guessScript(std::span<const char32_t> characters)
     return 0;
 }
 
+// Left out of the characters that a face must have: HarfBuzz removes them.
+bool isIgnorable(char32_t character)
+{
+    return has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// Whether the face has a glyph for each character of the cluster but its combining marks. The keycap's mark is
+// part of its picture, not one carried by it.
+bool hasAllButMarks(Typeface& face, std::span<const char32_t> cluster)
+{
+    return std::ranges::all_of(cluster, [&](char32_t character) {
+        hb_codepoint_t glyph = 0;
+        const bool mark = character != KEYCAP && (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
+        return mark || isIgnorable(character) || hb_font_get_nominal_glyph(face.shaper(), character, &glyph) != 0;
+    });
+}
+
 bool isSimpleScript(ScriptCode script)
 {
     return script == 0 || script == scriptCode("Latn") || script == scriptCode("Grek") || script == scriptCode("Cyrl");
 }
 
 std::vector<FaceGlyph> shapeWith(Typeface& face, const Characters& characters, std::size_t begin, std::size_t end,
-                                 bool rightToLeft, ScriptCode script)
+                                 bool rightToLeft, ScriptCode script, std::string_view language)
 {
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(characters.all.data()),
@@ -109,6 +127,8 @@ std::vector<FaceGlyph> shapeWith(Typeface& face, const Characters& characters, s
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     if (script != 0)
         hb_buffer_set_script(buffer, hb_script_from_iso15924_tag(script));
+    if (!language.empty())
+        hb_buffer_set_language(buffer, hb_language_from_string(language.data(), static_cast<int>(language.size())));
     hb_buffer_guess_segment_properties(buffer);
     // Latin, Greek and Cyrillic keep their letters as they are and change only by kerning.
     static const hb_feature_t LETTERS_APART[]{{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0U},
@@ -129,44 +149,124 @@ std::vector<FaceGlyph> shapeWith(Typeface& face, const Characters& characters, s
     return glyphs;
 }
 
-// Which of a piece's grapheme clusters a face has every glyph for.
-std::vector<bool> coverageOf(const std::vector<FaceGlyph>& glyphs, const std::vector<std::size_t>& starts,
-                             std::size_t offset)
+// Which of a stretch's grapheme clusters a face has every glyph for. The starts of its clusters count from the run's
+// start, which lies at `characters.begin` among those that the glyphs count from. A glyph stands for the characters
+// from its own up to the next glyph's, since HarfBuzz merges a joiner or a hyphen with the letter after it, and a
+// joiner before a picture with the letter before it; where a glyph that the face lacks stands for several clusters,
+// those of them are lacking whose characters the face has no glyph for.
+std::vector<bool> coverageOf(Typeface& face, const std::vector<FaceGlyph>& glyphs, std::span<const std::size_t> starts,
+                             const Characters& characters)
 {
-    std::vector<bool> covered(starts.size() - 1, true);
+    std::vector<std::size_t> glyphStarts;
+    std::vector<std::size_t> missing; // the starts of the glyphs that the face lacks
     for (const FaceGlyph& output : glyphs) {
-        if (output.glyph != 0)
-            continue;
-        const auto cluster = std::ranges::upper_bound(starts, output.character - offset) - starts.begin() - 1;
-        if (cluster >= 0 && static_cast<std::size_t>(cluster) < covered.size())
-            covered[static_cast<std::size_t>(cluster)] = false;
+        glyphStarts.push_back(output.character - characters.begin);
+        if (output.glyph == 0)
+            missing.push_back(glyphStarts.back());
+    }
+    std::ranges::sort(glyphStarts);
+    std::ranges::sort(missing);
+    missing.erase(std::ranges::unique(missing).begin(), missing.end());
+    const std::span<const char32_t> run = characters.run();
+    const auto lacksCharacters = [&](std::size_t cluster) {
+        return std::ranges::any_of(
+            run.subspan(starts[cluster], starts[cluster + 1] - starts[cluster]), [&](char32_t character) {
+                hb_codepoint_t glyph = 0;
+                return !isIgnorable(character) && hb_font_get_nominal_glyph(face.shaper(), character, &glyph) == 0;
+            });
+    };
+    std::vector<bool> covered(starts.size() - 1, true);
+    for (const std::size_t start : missing) {
+        const auto next = std::ranges::upper_bound(glyphStarts, start);
+        const std::size_t end = next == glyphStarts.end() ? starts.back() : *next;
+        const auto within = std::ranges::upper_bound(starts, start) - starts.begin() - 1;
+        const auto first = static_cast<std::size_t>(std::max<std::ptrdiff_t>(within, 0));
+        std::size_t last = first;
+        while (last + 1 < covered.size() && starts[last + 1] < end)
+            ++last;
+        bool judged = false;
+        for (std::size_t cluster = first; cluster <= last && first != last; ++cluster) {
+            if (lacksCharacters(cluster)) {
+                covered[cluster] = false;
+                judged = true;
+            }
+        }
+        for (std::size_t cluster = first; cluster <= last && !judged; ++cluster)
+            covered[cluster] = false;
     }
     return covered;
 }
 
+// The characters that a face must have for the clusters to be set in it.
+std::vector<char32_t> neededCharacters(std::span<const char32_t> characters)
+{
+    std::vector<char32_t> needed;
+    std::ranges::copy_if(characters, std::back_inserter(needed),
+                         [](char32_t character) { return !isIgnorable(character); });
+    return needed;
+}
+
+// The language that HarfBuzz is told: only the faces of Han, kana and hangul draw their letters in the forms of
+// one language or another.
+std::string_view readingOf(ScriptCode script, std::string_view han)
+{
+    const bool eastAsian = script == scriptCode("Hani") || script == scriptCode("Hira") ||
+                           script == scriptCode("Kana") || script == scriptCode("Hrkt") || script == scriptCode("Hang");
+    return eastAsian ? languageOf(script, han) : std::string_view();
+}
+
 } // namespace
 
-Fonts::Shaper::Shaper(Fonts& fonts, Font font, const Characters& characters, bool rightToLeft, ScriptCode script)
+std::string_view languageOf(ScriptCode script, std::string_view han)
+{
+    struct Written {
+        ScriptCode script;
+        std::string_view language;
+    };
+    // Where the system looks for the faces of a script by the language that it is written in.
+    static constexpr Written WRITTEN[]{
+        {scriptCode("Hira"), "ja"}, {scriptCode("Kana"), "ja"}, {scriptCode("Hrkt"), "ja"}, {scriptCode("Hang"), "ko"},
+        {scriptCode("Arab"), "ar"}, {scriptCode("Hebr"), "he"}, {scriptCode("Deva"), "hi"}, {scriptCode("Beng"), "bn"},
+        {scriptCode("Guru"), "pa"}, {scriptCode("Gujr"), "gu"}, {scriptCode("Orya"), "or"}, {scriptCode("Taml"), "ta"},
+        {scriptCode("Telu"), "te"}, {scriptCode("Knda"), "kn"}, {scriptCode("Mlym"), "ml"}, {scriptCode("Sinh"), "si"},
+        {scriptCode("Thai"), "th"}, {scriptCode("Laoo"), "lo"}, {scriptCode("Khmr"), "km"}, {scriptCode("Mymr"), "my"},
+        {scriptCode("Ethi"), "am"}, {scriptCode("Geor"), "ka"}, {scriptCode("Armn"), "hy"}, {scriptCode("Tibt"), "bo"},
+    };
+    if (script == scriptCode("Hani"))
+        return han;
+    const auto found = std::ranges::find(WRITTEN, script, &Written::script);
+    return found == std::end(WRITTEN) ? std::string_view() : found->language;
+}
+
+Fonts::Shaper::Shaper(Fonts& fonts, Font font, const Characters& characters, bool rightToLeft, ScriptCode script,
+                      std::string_view han)
     : fonts(fonts),
       font(font),
       characters(characters),
       rightToLeft(rightToLeft),
       script(script),
+      han(han),
       starts(clusterStarts(fonts.clusterRules(), characters.run()))
 {
+    for (std::size_t cluster = 0; cluster + 1 < starts.size(); ++cluster)
+        pictures.push_back(isPicture(clusters(cluster, cluster + 1)));
+}
+
+// Looked up once some cluster needs it, since most runs keep to the face asked for throughout.
+ScriptCode Fonts::Shaper::ownScriptOf(std::size_t cluster)
+{
+    if (ownScripts.empty()) {
+        for (std::size_t each = 0; each + 1 < starts.size(); ++each)
+            ownScripts.push_back(pictures[each] ? 0 : guessScript(clusters(each, each + 1)));
+    }
+    return ownScripts[cluster];
 }
 
 Fonts::Shaped Fonts::Shaper::shape()
 {
     std::vector<Segment> segments;
-    for (std::size_t cluster = 0; cluster + 1 < starts.size();) {
-        const bool pictures = isPicture(clusters(cluster, cluster + 1));
-        std::size_t end = cluster + 1;
-        while (end + 1 < starts.size() && isPicture(clusters(end, end + 1)) == pictures)
-            ++end;
-        choose(cluster, end, pictures, segments);
-        cluster = end;
-    }
+    for (const Stretch& stretch : stretches())
+        choose(stretch, segments);
     if (rightToLeft)
         std::ranges::reverse(segments);
     Shaped shaped;
@@ -177,76 +277,145 @@ Fonts::Shaped Fonts::Shaper::shape()
     return shaped;
 }
 
-std::vector<Fonts::Shaper::Candidate> Fonts::Shaper::candidates(bool pictures, ScriptCode wordScript)
+// The run as one stretch where it says its script; else cut where the script changes, with the clusters that have
+// none joining the stretch before them, or at the start the first.
+std::vector<Fonts::Shaper::Stretch> Fonts::Shaper::stretches()
 {
-    std::vector<Candidate> faces;
-    const bool bold = isBold(font);
-    if (pictures)
-        faces.push_back({PICTURES, false});
-    faces.push_back({{}, bold, fonts.styleOf(font).face});
-    for (const bool ownScript : {true, false}) {
-        for (const Fallback& fallback : FALLBACKS) {
-            if ((fallback.script != 0 && fallback.script == wordScript) == ownScript)
-                faces.push_back({fallback.families, bold && fallback.families != PICTURES});
-        }
+    const std::size_t count = starts.size() - 1;
+    if (script != 0 || count == 0)
+        return {{script, 0, count}};
+    std::vector<Stretch> cut;
+    for (std::size_t cluster = 0; cluster < count; ++cluster) {
+        const ScriptCode own = ownScriptOf(cluster);
+        if (cut.empty())
+            cut.push_back({own, cluster, cluster + 1});
+        else if (own == 0 || own == cut.back().script)
+            ++cut.back().endCluster;
+        else if (cut.back().script == 0)
+            cut.back() = {own, cut.back().firstCluster, cluster + 1};
+        else
+            cut.push_back({own, cluster, cluster + 1});
     }
-    return faces;
+    return cut;
 }
 
-Typeface* Fonts::Shaper::faceOf(Candidate& candidate)
+void Fonts::Shaper::choose(const Stretch& stretch, std::vector<Segment>& segments)
 {
-    if (!candidate.face)
-        candidate.face = &fonts.shelf.get(candidate.families, candidate.bold);
-    return candidate.face;
-}
-
-// A word (with the blanks after it) keeps to one face where one has all of it, else each cluster goes to the first
-// face that has it. A piece of pictures is one word, so that its sequences stay whole.
-void Fonts::Shaper::choose(std::size_t firstCluster, std::size_t endCluster, bool pictures,
-                           std::vector<Segment>& segments)
-{
-    const std::vector<std::size_t> pieceStarts(starts.begin() + static_cast<std::ptrdiff_t>(firstCluster),
-                                               starts.begin() + static_cast<std::ptrdiff_t>(endCluster) + 1);
-    std::map<Typeface*, std::vector<bool>> coverage; // of the clusters from `firstCluster`
-    const auto covers = [&](Typeface* face, std::size_t cluster) {
-        auto found = coverage.find(face);
-        if (found == coverage.end()) {
-            const auto& glyphs = shapeOnce(*face, firstCluster, endCluster, script);
-            found = coverage.emplace(face, coverageOf(glyphs, pieceStarts, characterAt(firstCluster))).first;
-        }
-        return found->second[cluster - firstCluster];
-    };
-    const auto add = [&](Typeface* face, ScriptCode wordScript, std::size_t cluster) {
+    Typeface* whole = stretchFace(stretch);
+    for (std::size_t cluster = stretch.firstCluster; cluster < stretch.endCluster; ++cluster) {
+        bool lacksMarks = false;
+        Typeface* face = whole;
+        if (pictures[cluster] || !face || !covers(*face, stretch, cluster))
+            face = clusterFace(stretch, cluster, lacksMarks);
+        const ScriptCode pieceScript = pictures[cluster] ? 0 : stretch.script;
         Segment* last = segments.empty() ? nullptr : &segments.back();
-        if (last && last->face == face && last->script == wordScript && last->endCluster == cluster)
+        if (last && last->face == face && last->script == pieceScript && last->lacksMarks == lacksMarks &&
+            last->endCluster == cluster)
             ++last->endCluster;
         else
-            segments.push_back({face, wordScript, cluster, cluster + 1});
-    };
-    const auto isBlank = [&](std::size_t cluster) { return clusters(cluster, cluster + 1).front() == ' '; };
-    for (std::size_t word = firstCluster; word < endCluster;) {
-        std::size_t end = pictures ? endCluster : word + 1;
-        while (end < endCluster && !(isBlank(end - 1) && !isBlank(end)))
-            ++end;
-        const ScriptCode wordScript = pictures ? 0 : script ? script : guessScript(clusters(word, end));
-        std::vector<Candidate> faces = candidates(pictures, wordScript);
-        const auto coversAll = [&](Candidate& candidate) {
-            for (std::size_t cluster = word; cluster < end; ++cluster) {
-                if (!covers(faceOf(candidate), cluster))
-                    return false;
-            }
-            return true;
-        };
-        const auto whole = std::ranges::find_if(faces, coversAll);
-        for (std::size_t cluster = word; cluster < end; ++cluster) {
-            auto chosen = whole;
-            if (chosen == faces.end())
-                chosen = std::ranges::find_if(faces,
-                                              [&](Candidate& candidate) { return covers(faceOf(candidate), cluster); });
-            add(chosen == faces.end() ? nullptr : chosen->face, wordScript, cluster);
-        }
-        word = end;
+            segments.push_back({face, pieceScript, cluster, cluster + 1, lacksMarks});
     }
+}
+
+// The face asked for where it has every letter of the stretch, else the first face found that has them all. The
+// pictures, blanks, digits and signs among them need not be in it.
+Typeface* Fonts::Shaper::stretchFace(const Stretch& stretch)
+{
+    Typeface& asked = *fonts.styleOf(font).face;
+    bool askedHasEvery = true;
+    for (std::size_t cluster = stretch.firstCluster; cluster < stretch.endCluster && askedHasEvery; ++cluster)
+        askedHasEvery = pictures[cluster] || covers(asked, stretch, cluster);
+    if (askedHasEvery)
+        return &asked;
+    std::vector<char32_t> letters;
+    bool askedHasAll = true;
+    for (std::size_t cluster = stretch.firstCluster; cluster < stretch.endCluster; ++cluster) {
+        if (ownScriptOf(cluster) == 0)
+            continue;
+        askedHasAll = askedHasAll && covers(asked, stretch, cluster);
+        const auto needed = neededCharacters(clusters(cluster, cluster + 1));
+        letters.insert(letters.end(), needed.begin(), needed.end());
+    }
+    if (askedHasAll)
+        return &asked;
+    Typeface* face = found(letters, stretch.script);
+    if (!face)
+        return nullptr;
+    for (std::size_t cluster = stretch.firstCluster; cluster < stretch.endCluster; ++cluster) {
+        if (ownScriptOf(cluster) != 0 && !covers(*face, stretch, cluster))
+            return nullptr;
+    }
+    return face;
+}
+
+// A picture from the colour face where it has it; else the face asked for, or the first found, that has the whole
+// cluster; else one that has its first letter, without the marks that it lacks.
+Typeface* Fonts::Shaper::clusterFace(const Stretch& stretch, std::size_t cluster, bool& lacksMarks)
+{
+    const auto has = [&](Typeface* face) {
+        if (!face)
+            return false;
+        const auto& glyphs = shapeOnce(*face, cluster, cluster + 1, pictures[cluster] ? 0 : stretch.script);
+        return std::ranges::none_of(glyphs, [](const FaceGlyph& glyph) { return glyph.glyph == 0; });
+    };
+    const std::span<const char32_t> whole = clusters(cluster, cluster + 1);
+    if (pictures[cluster]) {
+        Typeface* colored = &fonts.shelf.get(PICTURES, false);
+        if (covers(*colored, stretch, cluster))
+            return colored;
+        // A mark after a picture that the colour face has leaves it a picture, without the mark.
+        if (hasAllButMarks(*colored, whole)) {
+            lacksMarks = true;
+            return colored;
+        }
+    }
+    Typeface* asked = fonts.styleOf(font).face;
+    if (covers(*asked, stretch, cluster))
+        return asked;
+    const ScriptCode own = ownScriptOf(cluster) != 0 ? ownScriptOf(cluster) : stretch.script;
+    if (Typeface* face = found(neededCharacters(whole), own); has(face))
+        return face;
+    const auto base = std::ranges::find_if(whole, [](char32_t character) { return !isIgnorable(character); });
+    if (base == whole.end())
+        return nullptr;
+    const auto hasBase = [&](Typeface* face) {
+        hb_codepoint_t glyph = 0;
+        return face && hb_font_get_nominal_glyph(face->shaper(), *base, &glyph) != 0;
+    };
+    lacksMarks = true;
+    if (hasBase(asked))
+        return asked;
+    Typeface* face = found(std::span(&*base, 1), own);
+    return hasBase(face) ? face : nullptr;
+}
+
+// The installed face that has the characters and is made for the script, in the weight of the font.
+Typeface* Fonts::Shaper::found(std::span<const char32_t> characters, ScriptCode wanted)
+{
+    const bool bold = isBold(font);
+    const FontFile* file = fonts.shelf.finder().find(characters, wanted, languageOf(wanted, han), bold);
+    if (!file)
+        return nullptr;
+    try {
+        return &fonts.shelf.get(*file, bold);
+    } catch (const Error&) {
+        return nullptr; // listed, but not a face that can be opened
+    }
+}
+
+bool Fonts::Shaper::covers(Typeface& face, const Stretch& stretch, std::size_t cluster)
+{
+    auto known = coverage.find({&face, stretch.firstCluster});
+    if (known == coverage.end()) {
+        const auto& glyphs = shapeOnce(face, stretch.firstCluster, stretch.endCluster, stretch.script);
+        const std::span<const std::size_t> stretchStarts =
+            std::span(starts).subspan(stretch.firstCluster, stretch.endCluster - stretch.firstCluster + 1);
+        known =
+            coverage
+                .emplace(std::pair{&face, stretch.firstCluster}, coverageOf(face, glyphs, stretchStarts, characters))
+                .first;
+    }
+    return known->second[cluster - stretch.firstCluster];
 }
 
 // Clusters that no face has are shown as replacement characters, one for each.
@@ -274,6 +443,8 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
     const double scale = fonts.styleOf(font).em / segment.face->unitsPerEm();
     const auto& glyphs = shapeOnce(*segment.face, segment.firstCluster, segment.endCluster, segment.script);
     for (const FaceGlyph& output : glyphs) {
+        if (segment.lacksMarks && output.glyph == 0)
+            continue;
         shaped.glyphs.push_back({segment.face, output.glyph, pen + output.x * scale, output.y * scale,
                                  output.character - characters.begin, pen, output.advance * scale});
         pen += output.advance * scale;
@@ -283,16 +454,14 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
 const std::vector<FaceGlyph>& Fonts::Shaper::shapeOnce(Typeface& face, std::size_t firstCluster, std::size_t endCluster,
                                                        ScriptCode pieceScript)
 {
-    for (const Shaping& shaping : shapings) {
-        if (shaping.face == &face && shaping.firstCluster == firstCluster && shaping.endCluster == endCluster &&
-            shaping.script == pieceScript)
-            return shaping.glyphs;
-    }
-    return shapings
-        .emplace_back(
-            &face, firstCluster, endCluster, pieceScript,
-            shapeWith(face, characters, characterAt(firstCluster), characterAt(endCluster), rightToLeft, pieceScript))
-        .glyphs;
+    const ShapingKey key{&face, firstCluster, endCluster, pieceScript};
+    auto known = shapings.find(key);
+    if (known == shapings.end())
+        known = shapings
+                    .emplace(key, shapeWith(face, characters, characterAt(firstCluster), characterAt(endCluster),
+                                            rightToLeft, pieceScript, readingOf(pieceScript, han)))
+                    .first;
+    return known->second;
 }
 
 void Fonts::CloseBreaks::operator()(UBreakIterator* breaks) const

@@ -4,9 +4,10 @@
 
 #include "sdl/Fonts.h"
 
-#include <deque>
+#include <map>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace quelmar::host {
@@ -18,39 +19,20 @@ inline constexpr ScriptCode scriptCode(const char (&tag)[5])
            ScriptCode(static_cast<unsigned char>(tag[2])) << 8 | ScriptCode(static_cast<unsigned char>(tag[3]));
 }
 
-// The faces that the interface's fonts ask for, and the face of colour emoji.
+// The faces that the interface's fonts ask for, and the face of colour emoji. Text that they lack is set in the
+// installed face that has it and is made for its script.
 inline constexpr std::string_view SANS = "Source Sans Pro,Source Sans 3,PT Sans";
 inline constexpr std::string_view ARIAL = "Liberation Sans,Arial";
 inline constexpr std::string_view PICTURES = "Noto Color Emoji";
-
-// Tried after the face asked for: first those of the run's own script, then the others in this order.
-struct Fallback {
-    std::string_view families;
-    ScriptCode script = 0; // 0 for many scripts
-};
-inline constexpr Fallback FALLBACKS[]{
-    {"DejaVu Sans"},
-    {"Noto Sans CJK SC,Droid Sans Fallback"},
-    {"Noto Sans Arabic", scriptCode("Arab")},
-    {"Noto Sans Hebrew", scriptCode("Hebr")},
-    {"Noto Sans Devanagari", scriptCode("Deva")},
-    {"Noto Sans Bengali", scriptCode("Beng")},
-    {"Noto Sans Gurmukhi", scriptCode("Guru")},
-    {"Noto Sans Gujarati", scriptCode("Gujr")},
-    {"Noto Sans Oriya", scriptCode("Orya")},
-    {"Noto Sans Tamil", scriptCode("Taml")},
-    {"Noto Sans Telugu", scriptCode("Telu")},
-    {"Noto Sans Kannada", scriptCode("Knda")},
-    {"Noto Sans Malayalam", scriptCode("Mlym")},
-    {"Noto Sans Sinhala", scriptCode("Sinh")},
-    {"Noto Sans Thai", scriptCode("Thai")},
-    {PICTURES},
-};
 
 inline bool isBold(Font font)
 {
     return font == Font::ArialBold || font == Font::SansBold;
 }
+
+// The language that a run of the script is written in, where the faces or the shaping differ by it ("" where they
+// do not). Han is read as the language of `han`: Japanese, Korean or Chinese.
+std::string_view languageOf(ScriptCode script, std::string_view han);
 
 // A run's characters with their context, controls as blanks. `begin` and `end` mark the run among them.
 struct Characters {
@@ -70,10 +52,13 @@ struct FaceGlyph {
     double y;
 };
 
-// Shapes one run: its pieces of pictures and of text, each in the first face that has all its clusters.
+// Shapes one run: each stretch of one script in one face, the one asked for where it has the whole stretch, else
+// the first that has; pictures in the colour face; and only what no face has cluster by cluster.
 class Fonts::Shaper {
 public:
-    Shaper(Fonts& fonts, Font font, const Characters& characters, bool rightToLeft, ScriptCode script);
+    // `han` is the language that the line around the run gives Han in.
+    Shaper(Fonts& fonts, Font font, const Characters& characters, bool rightToLeft, ScriptCode script,
+           std::string_view han);
 
     Shaped shape();
 
@@ -83,21 +68,26 @@ private:
         ScriptCode script;
         std::size_t firstCluster;
         std::size_t endCluster;
+        bool lacksMarks = false; // drawn without the marks that the face has no glyph for
     };
 
-    // A face that a word may be set in, looked up only once it is needed: most words keep to the face asked for.
-    struct Candidate {
-        std::string_view families;
-        bool bold = false;
-        Typeface* face = nullptr;
+    // Clusters of one script, with the clusters without a script of their own among them.
+    struct Stretch {
+        ScriptCode script;
+        std::size_t firstCluster;
+        std::size_t endCluster;
     };
 
-    std::vector<Candidate> candidates(bool pictures, ScriptCode script);
-    Typeface* faceOf(Candidate& candidate);
-    void choose(std::size_t firstCluster, std::size_t endCluster, bool pictures, std::vector<Segment>& segments);
+    std::vector<Stretch> stretches();
+    ScriptCode ownScriptOf(std::size_t cluster);
+    void choose(const Stretch& stretch, std::vector<Segment>& segments);
+    Typeface* stretchFace(const Stretch& stretch);
+    Typeface* clusterFace(const Stretch& stretch, std::size_t cluster, bool& lacksMarks);
+    Typeface* found(std::span<const char32_t> characters, ScriptCode wanted);
+    bool covers(Typeface& face, const Stretch& stretch, std::size_t cluster);
     void place(const Segment& segment, Shaped& shaped, double& pen);
-    // The clusters from the first to the end shaped in the face. Finding the face that has a piece shapes the piece
-    // with it, and that shaping is the one drawn when the face takes the whole piece.
+    // The clusters from the first to the end shaped in the face, each range once: finding the face that has a
+    // stretch shapes it, and that shaping is the one drawn when the face takes the whole stretch.
     const std::vector<FaceGlyph>& shapeOnce(Typeface& face, std::size_t firstCluster, std::size_t endCluster,
                                             ScriptCode pieceScript);
     std::size_t characterAt(std::size_t cluster) const { return characters.begin + starts[cluster]; }
@@ -110,17 +100,16 @@ private:
     Font font;
     const Characters& characters;
     bool rightToLeft;
-    ScriptCode script; // 0 where the run does not say, and each word's own is guessed
+    ScriptCode script; // 0 where the run does not say, and each stretch's own is guessed
+    std::string_view han;
     std::vector<std::size_t> starts;
+    std::vector<bool> pictures;         // of each cluster
+    std::vector<ScriptCode> ownScripts; // of each cluster, 0 for those without one; empty until asked
 
-    struct Shaping {
-        Typeface* face;
-        std::size_t firstCluster;
-        std::size_t endCluster;
-        ScriptCode script;
-        std::vector<FaceGlyph> glyphs;
-    };
-    std::deque<Shaping> shapings; // which keeps its elements in place as it grows
+    using ShapingKey = std::tuple<Typeface*, std::size_t, std::size_t, ScriptCode>;
+    std::map<ShapingKey, std::vector<FaceGlyph>> shapings;
+    // Which clusters of the stretch that starts at the cluster a face has; by the face and the stretch's start.
+    std::map<std::pair<Typeface*, std::size_t>, std::vector<bool>> coverage;
 };
 
 } // namespace quelmar::host

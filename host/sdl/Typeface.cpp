@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Error.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -16,33 +15,6 @@ namespace {
 
 constexpr double SUBPIXELS = 64; // FreeType's 26.6 fixed point
 constexpr int POINTS_PER_INCH = 72;
-
-// Where a face lies, and what drawing it needs to know before the face is open.
-struct FontFile {
-    std::string path;
-    int index = 0; // within a collection
-    bool colored = false;
-};
-
-FontFile findFontFile(std::string_view families, bool bold)
-{
-    const std::string name = std::string(families) + (bold ? ":bold" : ":regular");
-    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(
-        FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result{};
-    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, pattern.get(), &result),
-                                                                 FcPatternDestroy);
-    FcChar8* file = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-        throw Error("no font is installed");
-    FontFile found{reinterpret_cast<const char*>(file)};
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.index);
-    FcBool colored = FcFalse;
-    found.colored = FcPatternGetBool(match.get(), FC_COLOR, 0, &colored) == FcResultMatch && colored;
-    return found;
-}
 
 // The largest of a bitmap face's sizes, which scales down best.
 std::optional<int> largestStrike(FT_Face face)
@@ -75,10 +47,8 @@ Bitmap fromFreeType(const FT_Bitmap& source)
 
 } // namespace
 
-Typeface::Typeface(std::string_view families, bool bold) : bold(bold)
+Typeface::Typeface(const FontFile& found, bool bold) : file(found.path), bold(bold)
 {
-    const FontFile found = findFontFile(families, bold);
-    file = found.path;
     if (FT_Init_FreeType(&library) != 0)
         throw Error("cannot start the font engine");
     if (FT_New_Face(library, file.c_str(), found.index, &face) != 0) {

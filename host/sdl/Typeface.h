@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sdl/Bitmap.h"
+#include "sdl/FaceFinder.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,10 +28,9 @@ public:
         int top = 0;
     };
 
-    // The first of the families, which are separated by commas, that is installed; else the system's nearest match.
-    // Raises an error when there is no font at all. Each face holds its own FreeType library, so that faces may be
-    // opened on one thread and used on another.
-    Typeface(std::string_view families, bool bold);
+    // Raises an error where the file cannot be opened. Each face holds its own FreeType library, so that faces may
+    // be opened on one thread and used on another.
+    Typeface(const FontFile& found, bool bold);
     Typeface(const Typeface&) = delete;
     ~Typeface();
 

@@ -94,10 +94,9 @@ void DefaultScreen::createTenfootCancelGui()
     auto* console = client.services.find<ConsolePlatform>();
     if (!console || loading.FirstContentArrived)
         return;
-    // A release counts only after a press that came while this was bound.
-    client.actions.bind(CANCEL_ACTION, {Key::PadB}, [=, this, pressed = false](const Input& input) mutable {
-        pressed = pressed || input.began();
-        if (!pressed || input.state != InputState::End)
+    // A whole press cancels: an action hears the release only of a press that it heard.
+    client.actions.bind(CANCEL_ACTION, {Key::PadB}, [=, this](const Input& input) {
+        if (input.state != InputState::End)
             return;
         icon->destroy();
         Set(text, {prop::Text = "Canceling...", prop::Position = {1, -32, 0, 64}});

@@ -5,6 +5,8 @@
 #include "platform/services/Editor.h"
 #include "platform/tree/Remotes.h"
 
+#include <unordered_set>
+
 namespace quelmar {
 namespace {
 
@@ -27,8 +29,24 @@ private:
         return Create<Remote>({prop::Name = name, prop::Parent = server.world->coreStorage});
     }
 
-    Value askForDetails(std::int64_t userId);
-    void takeDetails(const Ref<Player>& joiner, const List& details);
+    // A user in the game as the web is asked about them, held weakly so that a slow answer keeps no one who left.
+    struct Stay {
+        std::int64_t userId;
+        std::weak_ptr<Player> player;
+    };
+
+    // What the web was asked of a joiner: those in the game then, and the last claim that the answer may know of.
+    struct Question {
+        std::vector<Stay> others;
+        FollowNews::Ticket lastClaim;
+    };
+
+    std::vector<Stay> staysOfUsers() const;
+    Value askForDetails(std::int64_t userId, const std::vector<Stay>& others);
+    std::unordered_set<std::int64_t> leftSince(const std::vector<Stay>& others) const;
+    void takeDetails(const Ref<Player>& joiner, const List& details, const Question& question);
+    FollowRelationship relationshipIn(const Value& detail, std::int64_t userId, std::int64_t otherId,
+                                      FollowNews::Ticket lastClaim) const;
     void relay(Ref<Player> sender, const List& arguments);
     void forget(const Ref<Player>& leaver);
     FollowRelationship* recordOf(std::int64_t ownerId, std::int64_t otherId);
@@ -70,18 +88,28 @@ void FollowRelay::welcome(Ref<Player> joiner)
 {
     if (joiner->UserId <= 0 || server.services.find<Editor>())
         return;
-    const Value details = askForDetails(joiner->UserId);
+    const Question question{staysOfUsers(), news.lastClaim()};
+    const Value details = askForDetails(joiner->UserId, question.others);
     if (details.list() && players.contains(joiner))
-        takeDetails(joiner, *details.list());
+        takeDetails(joiner, *details.list(), question);
 }
 
-Value FollowRelay::askForDetails(std::int64_t userId)
+std::vector<FollowRelay::Stay> FollowRelay::staysOfUsers() const
 {
-    List otherIds;
+    std::vector<Stay> stays;
     for (const auto& player : players.all()) {
         if (player->UserId > 0)
-            otherIds.emplace_back(player->UserId.get());
+            stays.push_back({player->UserId, player});
     }
+    return stays;
+}
+
+Value FollowRelay::askForDetails(std::int64_t userId, const std::vector<Stay>& others)
+{
+    List otherIds;
+    otherIds.reserve(others.size());
+    for (const Stay& other : others)
+        otherIds.emplace_back(other.userId);
     const std::string query = encodeJson(Record{{"userId", userId}, {"otherUserIds", std::move(otherIds)}});
     const auto answer = web.post("user/multi-following-exists", query).tryAwait();
     if (!answer)
@@ -97,9 +125,22 @@ Value FollowRelay::askForDetails(std::int64_t userId)
     return {};
 }
 
-void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
+// The users of those asked about who have left while the web answered. What the answer says of them is of a stay
+// that has ended, though some may be back already.
+std::unordered_set<std::int64_t> FollowRelay::leftSince(const std::vector<Stay>& others) const
+{
+    std::unordered_set<std::int64_t> leavers;
+    for (const Stay& other : others) {
+        if (!players.contains(other.player.lock()))
+            leavers.insert(other.userId);
+    }
+    return leavers;
+}
+
+void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details, const Question& question)
 {
     const std::int64_t userId = joiner->UserId;
+    const auto leavers = leftSince(question.others);
     std::vector<Relationships::Entry> records;
     records.reserve(details.size());
 
@@ -112,10 +153,9 @@ void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
 
     for (const Value& detail : details) {
         const auto otherId = detail["UserId2"].integer();
-        if (!otherId)
+        if (!otherId || leavers.contains(*otherId))
             continue;
-        const FollowRelationship relationship{.IsFollower = detail["User2FollowsUser1"].isTrue(),
-                                              .IsFollowing = detail["User1FollowsUser2"].isTrue()};
+        const FollowRelationship relationship = relationshipIn(detail, userId, *otherId, question.lastClaim);
         records.push_back({*otherId, relationship});
         if (const auto other = PlayerToRelationshipMap.find(*otherId); other != PlayerToRelationshipMap.end()) {
             other->second.relationships.set(userId, relationship.mirrored());
@@ -129,6 +169,17 @@ void FollowRelay::takeDetails(const Ref<Player>& joiner, const List& details)
     PlayerToRelationshipMap[userId] = {joiner, std::move(own)};
 }
 
+// A claim of the pair that came after the question, and that the web has confirmed since, is newer than the answer.
+FollowRelationship FollowRelay::relationshipIn(const Value& detail, std::int64_t userId, std::int64_t otherId,
+                                               FollowNews::Ticket lastClaim) const
+{
+    const auto follows = [&](std::int64_t followerId, std::int64_t followedId, const char* answered) {
+        return news.confirmedSince(followerId, followedId, lastClaim).value_or(detail[answered].isTrue());
+    };
+    return {.IsFollower = follows(otherId, userId, "User2FollowsUser1"),
+            .IsFollowing = follows(userId, otherId, "User1FollowsUser2")};
+}
+
 void FollowRelay::relay(Ref<Player> sender, const List& arguments)
 {
     const auto claim = readFollowClaim(players, sender, arguments);
@@ -138,6 +189,7 @@ void FollowRelay::relay(Ref<Player> sender, const List& arguments)
     const auto ticket = news.claimed(*claim);
     if (!isConfirmed(web, *claim) || !news.isCurrent(*claim, ticket))
         return;
+    news.confirmed(*claim, ticket);
 
     const std::int64_t senderId = sender->UserId;
     const std::int64_t targetId = claim->target->UserId;

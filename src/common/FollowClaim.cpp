@@ -40,17 +40,15 @@ FollowNews::Ticket FollowNews::claimed(const FollowClaim& claim)
 
 bool FollowNews::isCurrent(const FollowClaim& claim, Ticket ticket) const
 {
-    if (!bothStay(claim))
-        return true;
     const auto pair = pairs.find(usersOf(claim));
-    return pair != pairs.end() && pair->second.latest == ticket;
+    return bothStay(claim) && pair != pairs.end() && pair->second.latest == ticket;
 }
 
 bool FollowNews::isNews(const FollowClaim& claim)
 {
     // Whoever left meanwhile has been forgotten, and is not to be remembered again.
     if (!bothStay(claim))
-        return claim.follows;
+        return false;
     const bool wasTold = std::exchange(pairs[usersOf(claim)].told, claim.follows);
     return claim.follows && !wasTold;
 }
@@ -59,6 +57,23 @@ bool FollowNews::matters(const FollowClaim& claim) const
 {
     const auto pair = pairs.find(usersOf(claim));
     return claim.follows || (pair != pairs.end() && pair->second.told);
+}
+
+void FollowNews::confirmed(const FollowClaim& claim, Ticket ticket)
+{
+    if (!isCurrent(claim, ticket))
+        return;
+    Pair& pair = pairs[usersOf(claim)];
+    pair.confirmed = ticket;
+    pair.follows = claim.follows;
+}
+
+std::optional<bool> FollowNews::confirmedSince(std::int64_t followerId, std::int64_t followedId, Ticket since) const
+{
+    const auto pair = pairs.find({followerId, followedId});
+    if (pair == pairs.end() || pair->second.confirmed <= since)
+        return std::nullopt;
+    return pair->second.follows;
 }
 
 void FollowNews::forget(std::int64_t userId)

@@ -73,6 +73,38 @@ TEST(BackpackDrag, HoldsTheInventoryOpenAndSurvivesToolsThatLeave)
     EXPECT_THAT(states, testing::ElementsAre(true, true, false));
 }
 
+// Hiding the interface ends a drag where it began, by mouse and by touch, in whichever order the hiding comes.
+TEST(BackpackDrag, HidingTheInterfaceEndsADragWhereItBegan)
+{
+    // Press the first slot, move into the inventory, release there, press F7.
+    for (const auto device : {DeviceKind::Desktop, DeviceKind::Tablet}) {
+        for (const std::string_view order : {"pFmrF", "pmFFr", "pmFrF", "pFFmr"}) {
+            SCOPED_TRACE(order);
+            BackpackPlay play(device, {"UseInGameTopBar", "AllowHideHudShortcut"});
+            play.giveEach("ab");
+            play.toggle();
+            const Dim2 home = play.slot(1)->Position;
+            const Vec2 into = play.user.centerOf(*play.get("Inventory"));
+            for (const char step : order) {
+                switch (step) {
+                case 'p': play.press(play.slot(1)); break;
+                case 'm': play.move(into); break;
+                case 'r': play.release(into); break;
+                default: play.key(Key::F7); break;
+                }
+            }
+            EXPECT_EQ(play.inventory(), "");
+            EXPECT_EQ(play.slot(1)->Position, home);
+            play.toggle();
+            EXPECT_FALSE(play.backpack.IsOpen) << "no drag holds it open";
+
+            play.toggle();
+            play.drag(1, "Inventory");
+            EXPECT_EQ(play.inventory(), "a");
+        }
+    }
+}
+
 TEST(BackpackSearch, CountsEachDistinctWordAsPlainText)
 {
     const struct {

@@ -48,7 +48,10 @@ TEST_P(ChatBarTest, LimitsAndCommandsStillWorkAfterTheFirstMessage)
     play.type("/t ");
     EXPECT_EQ(play.box->Text, "");
     EXPECT_EQ(play.text("ChatModeText"), "[Team]");
-    play.type(std::string(139, 'a') + "\xC3\xA9");
+    std::string typed(141, 'a'); // ending in a letter of two bytes
+    typed[139] = '\xC3';
+    typed[140] = '\xA9';
+    play.type(typed);
     EXPECT_EQ(play.box->Text, std::string(139, 'a'));
     play.key(Key::Escape);
     EXPECT_EQ(play.box->Text, "");
@@ -151,7 +154,7 @@ TEST(ChatBar, TheArrowsMoveTheCaretOnScreenInsideArabic)
     EXPECT_EQ(play.box->Text, "\u0645\u062D\u0628\u0627");
     play.type("x");
     play.key(Key::Return);
-    EXPECT_EQ(play.line(), "[Ann]:|\u0645x\u062D\u0628\u0627");
+    EXPECT_EQ(play.line(), "[Ann]:|\u2068\u0645x\u062D\u0628\u0627\u2069"); // isolated from the name
 }
 
 // A chat line of any length is laid out in time that grows with it, in the narrowest window too.

@@ -51,7 +51,9 @@ public:
         std::string joined;
         for (const auto& part : all.at(all.size() - 1 - age)->children<TextObject>()) {
             const std::string& text = part->Text;
-            joined += (joined.empty() ? "" : "|") + text.substr(std::min(text.find_first_not_of(' '), text.size()));
+            if (!joined.empty())
+                joined += '|';
+            joined.append(text, std::min(text.find_first_not_of(' '), text.size()));
         }
         return joined;
     }

@@ -1,6 +1,7 @@
 #include "ChatPlay.h"
 #include "Modules/Chat/TextRules.h"
 #include "local/LocalCommunity.h"
+#include "support/Messages.h"
 
 namespace quelmar::test {
 namespace {
@@ -30,6 +31,18 @@ TEST(ChatLines, ShowWhoSpeaksToWhomInTheirColor)
     EXPECT_FALSE(play.lines().back()->findChild("UserNameDot"));
 }
 
+// The name stays first, and the message reads as its writer wrote it, with its punctuation at its reader's end.
+TEST(ChatLines, AMessageInARightToLeftScriptIsAParagraphOfItsOwnAfterTheName)
+{
+    for (const WrittenMessage& message : RIGHT_TO_LEFT_MESSAGES) {
+        ChatPlay play(CLASSIC);
+        play.hear(message.text);
+        const double name = play.drawnPlace("[Bob]:").right;
+
+        EXPECT_LE(name, expectReadInOrder(play, message)) << message.text;
+    }
+}
+
 TEST(ChatLines, AStaffLineKeepsItsPlaceWhileTheLookUpRuns)
 {
     ChatPlay play;
@@ -52,7 +65,7 @@ TEST(ChatLines, AnyBytesAreOnlyText)
 
     const std::string odd("%s{}\xFF\xE2\x80\xAE\0\x1B", 10);
     play.hear(odd);
-    EXPECT_EQ(play.line(), "[Bob]:|" + odd);
+    EXPECT_EQ(play.line(), "[Bob]:|" + std::string(ISOLATE_BEGIN) + odd + std::string(ISOLATE_END));
     play.hear(std::string(1'000'000, 'w'));
     EXPECT_EQ(play.lines().back()->AbsoluteSize->Y, 1001);
     play.client.services.get<ChatService>().PlayerChatted.fire({ChatType::Whisper, nullptr, "who?"});
@@ -74,9 +87,10 @@ TEST(ChatLines, AnIdeographicMessageStartsBesideTheNameAndFillsItsLines)
         if (drawn.find("\u4F60") != drawn.npos)
             lines.push_back(drawn);
     ASSERT_GE(lines.size(), 3U);
-    EXPECT_EQ(lines[0].find("\u4F60"), label->Text->find_first_not_of(' '));
+    EXPECT_EQ(lines[0].find("\u4F60"), label->Text->find_first_not_of(' ') + ISOLATE_BEGIN.size());
     for (const std::string& line : lines) {
-        const std::size_t characters = utf8Length(line);
+        // The marks that isolate the message, at the ends of its first and last lines, take no room.
+        const std::size_t characters = utf8Length(line) - (&line == &lines[0]) - (&line == &lines.back());
         EXPECT_LE(characters, perLine) << line;
         if (&line != &lines.back()) {
             EXPECT_EQ(characters, perLine) << line;
@@ -150,7 +164,7 @@ TEST(ChatWindow, FollowsNewLinesOnlyFromTheBottomAndPagesOnlyWhileFadedIn)
 TEST(ChatWindow, RewrapsItsLinesForANewScreenClass)
 {
     ChatPlay play;
-    play.hear(std::string(20, 'a') + " " + std::string(15, 'b'));
+    play.hear(std::string(20, 'a').append(" ").append(15, 'b'));
     EXPECT_EQ(play.window->bounds(), (Rect{{0, 2}, {384, 180}}));
     EXPECT_EQ(play.lines().back()->AbsoluteSize->Y, 19);
 

@@ -151,7 +151,7 @@ TEST_F(DialogMarkTest, OnlyAPlayerWithinReachTakesAFreeDialog)
     EXPECT_FALSE(mark(play, {partless, true}, partless));
 
     // A client marks the dialog as soon as it starts a talk; the server's refusal undoes that.
-    dialog->InUse = true;
+    bob.run([&] { dialog->InUse = true; });
     EXPECT_FALSE(mark(bob, {dialog, true}));
     EXPECT_TRUE(mark(play, {dialog, true}));
 }

@@ -1,6 +1,10 @@
 #include "sdl/Fonts.h"
 
+#include "platform/text/TextSegmenter.h"
+
 #include "support/Play.h"
+
+#include <hb.h>
 
 namespace quelmar::test {
 namespace {
@@ -30,7 +34,19 @@ protected:
         return fonts.shape(line, run, Font::Sans, LINE).advance;
     }
 
+    // The glyphs of a line, run by run as the interface cuts and orders it.
+    std::vector<host::Fonts::Placed> glyphsOfLine(std::string_view line)
+    {
+        std::vector<host::Fonts::Placed> glyphs;
+        for (const TextSpan& run : segmenter.visualRuns(line)) {
+            const auto& shaped = fonts.shape(line, run, Font::Sans);
+            glyphs.insert(glyphs.end(), shaped.glyphs.begin(), shaped.glyphs.end());
+        }
+        return glyphs;
+    }
+
     host::Fonts fonts;
+    TextSegmenter segmenter;
 };
 
 TEST_F(Shaping, LatinChangesOnlyByKerning)
@@ -130,6 +146,136 @@ TEST_F(Shaping, EachClusterEdgeHasItsPenInTheOrderOfTheText)
                     "b")
                   .glyphs.size(),
               3U);
+}
+
+TEST_F(Shaping, TheWordsAfterAPictureKeepAFaceThatHasThem)
+{
+    for (const std::string_view line : {"Pat नमस्ते 😀 हिंदी", "Pat สวัสดี 😀 ครับ", "Pat שלום 😀 חברים",
+                                        "Pat مرحبا 😀 مرحبا بكم", "Pat 你好😀你好 ok", "Pat Xin chào 👋 Việt Nam"}) {
+        const auto glyphs = glyphsOfLine(line);
+        EXPECT_TRUE(std::ranges::none_of(glyphs, [](const auto& placed) { return placed.glyph == 0; })) << line;
+    }
+}
+
+// Each script from a face made for it, in both weights: not from a face that covers many scripts and stacks their
+// marks badly, nor as replacement characters.
+TEST_F(Shaping, ScriptsWithoutAFaceOfTheirOwnAmongTheAskedOnesFindOne)
+{
+    for (const auto& [word, family] :
+         {std::pair{"ເພື່ອນ", "Lao"}, {"សួស្តី", "Khmer"}, {"မင်္ဂလာပါ", "Myanmar"}, {"ሰላም", "Ethiopic"}}) {
+        for (const Font font : {Font::Sans, Font::SansBold}) {
+            const auto& shaped = shape(word, font);
+            ASSERT_FALSE(shaped.glyphs.empty()) << word;
+            EXPECT_TRUE(std::ranges::none_of(shaped.glyphs, [](const auto& placed) { return placed.glyph == 0; }));
+            const auto faces = facesOf(word, font);
+            ASSERT_EQ(faces.size(), 1U) << word;
+            EXPECT_NE(faces.begin()->find(family), std::string::npos) << *faces.begin();
+            EXPECT_EQ(faces.begin()->find("Bold") != std::string::npos, font == Font::SansBold) << *faces.begin();
+        }
+    }
+}
+
+// Where the face asked for lacks a few of a script's letters, the whole run goes to the first face that has them
+// all, also across a picture; the letters after the run keep the face asked for.
+TEST_F(Shaping, ARunOfOneScriptKeepsToOneFace)
+{
+    const std::string_view line = "Xin chào 👋 Việt Nam";
+    std::set<std::string> faces;
+    for (const auto& placed : glyphsOfLine(line)) {
+        if (!placed.face->isColored())
+            faces.insert(placed.face->path());
+    }
+    EXPECT_EQ(faces.size(), 1U);
+    EXPECT_NE(faces, facesOf("Xin chào"));
+    EXPECT_EQ(facesOf("Việt Nam"), faces);
+}
+
+// A letter that carries a mark that no face has keeps the letter and the marks that its face has, in place of one
+// replacement character for all.
+TEST_F(Shaping, AMarkThatNoFaceHasLeavesTheRestOfItsCluster)
+{
+    const std::string flood = "x\u0301\u1DFA\u0308\u0301";
+    const auto& shaped = shape(flood);
+    EXPECT_TRUE(std::ranges::none_of(shaped.glyphs, [](const auto& placed) { return placed.glyph == 0; }));
+    const std::vector<host::Fonts::Placed> glyphs = shaped.glyphs;
+    const auto has = [&](char32_t mark) {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(glyphs.at(0).face->shaper(), mark, &glyph) != 0;
+    };
+    EXPECT_EQ(glyphs.size(), 1 + 2 * std::size_t{has(0x301)} + std::size_t{has(0x308)});
+    EXPECT_EQ(glyphs.front().glyph, shape("x").glyphs.at(0).glyph);
+    EXPECT_EQ(glyphs.front().face, shape("x").glyphs.at(0).face);
+}
+
+// A picture that carries a mark that the colour face lacks is still drawn from it, without the mark, rather than
+// as a plain outline or a replacement character.
+TEST_F(Shaping, APictureCarryingAMarkStaysAPicture)
+{
+    for (const std::string_view picture : {"😀", "👍🏽", "🇯🇵", "1️⃣"}) {
+        const auto plain = glyphsOfLine(picture);
+        ASSERT_EQ(plain.size(), 1U) << picture;
+        for (const std::string_view mark : {"\u0301", "\u0308\u0323"}) {
+            const std::string line = std::string(picture) + std::string(mark) + " ok";
+            const auto glyphs = glyphsOfLine(line);
+            ASSERT_EQ(glyphs.size(), 4U) << line;
+            EXPECT_TRUE(glyphs[0].face->isColored()) << line;
+            EXPECT_EQ(glyphs[0].glyph, plain[0].glyph) << line;
+        }
+    }
+}
+
+// A joiner or a soft hyphen before a letter of another script is merged with the letter in shaping: the letter is
+// still judged by its own glyph, and set in a face that has it.
+TEST_F(Shaping, ALetterAfterAJoinerOrAHyphenFindsAFaceThatHasIt)
+{
+    for (const std::string_view line : {"a\u200Cب", "a\u200Dب", "a\u00ADب", "ok\u00ADשלום", "x\u200Cሰላም"}) {
+        const auto glyphs = glyphsOfLine(line);
+        EXPECT_TRUE(std::ranges::none_of(glyphs, [](const auto& placed) { return placed.glyph == 0; })) << line;
+    }
+}
+
+// Han beside kana is set in its Japanese forms, beside hangul in its Korean ones, else in Chinese ones; the line
+// around the run decides where the run holds Han alone.
+TEST_F(Shaping, HanTakesTheFormsOfTheLanguageAroundIt)
+{
+    const auto glyphOfFirst = [&](std::string_view line) {
+        const auto runs = segmenter.visualRuns(line);
+        const auto& shaped = fonts.shape(line, runs.at(0), Font::Sans);
+        EXPECT_NE(shaped.glyphs.at(0).glyph, 0U) << line;
+        return std::pair{shaped.glyphs.at(0).face, shaped.glyphs.at(0).glyph};
+    };
+    for (const std::string_view han : {"皆", "始"}) {
+        const std::string text(han);
+        const auto chinese = glyphOfFirst(text + "好");
+        const auto japanese = glyphOfFirst(text + "さん");
+        const auto korean = glyphOfFirst(text + " 안녕");
+        EXPECT_NE(japanese, chinese) << han;
+        EXPECT_NE(korean, chinese) << han;
+        EXPECT_NE(korean, japanese) << han;
+        EXPECT_EQ(glyphOfFirst(text + "です"), japanese) << han;
+        EXPECT_EQ(glyphOfFirst(text + "好"), chinese) << han;
+    }
+}
+
+// Each stack of fonts keeps a font configuration of its own: ending one leaves the others able to find and open
+// faces that they have not opened yet.
+TEST(FontStacks, OneEndsWhileAnotherWorks)
+{
+    auto first = std::make_unique<host::Fonts>();
+    host::Fonts second;
+    const auto drawsAll = [](host::Fonts& fonts, std::string_view text) {
+        const auto& shaped = fonts.shape(text, {0, text.size()}, Font::Sans);
+        return !shaped.glyphs.empty() &&
+               std::ranges::none_of(shaped.glyphs, [](const auto& placed) { return placed.glyph == 0; });
+    };
+    EXPECT_TRUE(drawsAll(*first, "नमस्ते"));
+    EXPECT_TRUE(drawsAll(second, "שלום"));
+    first.reset();
+    EXPECT_TRUE(drawsAll(second, "សួស្តី"));
+    EXPECT_TRUE(drawsAll(second, "你好"));
+    host::Fonts third;
+    EXPECT_TRUE(drawsAll(third, "ሰላም"));
+    EXPECT_TRUE(drawsAll(second, "ሰላም"));
 }
 
 // A frame that uses more than the least budget is kept whole, so that drawing it again makes nothing anew.

@@ -173,6 +173,24 @@ TEST_F(TypingFieldOverButtons, TheViewIsPushedUpAboveTheFieldAndStaysUnderAFinge
     EXPECT_EQ(bottom->bounds().Max.Y, play.client.screen.size().Y);
 }
 
+// The keyboard waits for every finger, the one on the field too: the field and the pushed view stay until it lifts.
+TEST_F(TypingFieldOverButtons, AFingerOnTheFieldKeepsTheKeyboardUpUntilItLifts)
+{
+    const auto bottom = play.get("Bottom");
+    play.click(box);
+    const Vec2 onField{100, fieldTop() + 20};
+    play.press(onField);
+    play.key(Key::Return);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(field().items.size(), 2U) << "an empty field, until the finger is up";
+    EXPECT_EQ(bottom->bounds().Max.Y + play.client.screen.origin().Y, fieldTop());
+
+    play.release(onField);
+    EXPECT_TRUE(field().items.empty());
+    EXPECT_EQ(bottom->bounds().Max.Y, play.client.screen.size().Y);
+    EXPECT_THAT(clicks, testing::IsEmpty());
+}
+
 class TypingFieldOn : public TypingField, public testing::WithParamInterface<std::pair<DeviceKind, bool>> {
 protected:
     TypingFieldOn() : TypingField(GetParam().first) {}

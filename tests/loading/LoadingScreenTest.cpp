@@ -184,6 +184,30 @@ TEST(LoadingScreen, OnATelevisionAWholePressOfBCancels)
     EXPECT_THAT(game.verbs, ElementsAre("Exit"));
 }
 
+// A press counts only when the binding heard both its press and its release, and hiding the interface forgets a press
+// in progress: no order of F7 among the presses cancels unseen, and a whole press in sight afterwards still does.
+TEST(LoadingScreen, OnATelevisionNoPressThatTheInterfaceHidPartOfCancels)
+{
+    // "d" and "u" put B down and up, "F" presses F7.
+    for (const std::string_view order : {"dFudFu", "dFFu", "FdFu", "FduF"}) {
+        SCOPED_TRACE(order);
+        Loading game({.device = DeviceKind::Tv, .flags = {"AllowHideHudShortcut"}});
+        game.start();
+        for (const char step : order) {
+            if (step == 'F')
+                game.key(Key::F7);
+            else
+                step == 'd' ? game.keyDown(Key::PadB) : game.keyUp(Key::PadB);
+        }
+        EXPECT_EQ(game.text("CancelText"), "Cancel");
+        EXPECT_THAT(game.calls("ShutDownGame"), testing::IsEmpty());
+
+        game.key(Key::PadB);
+        EXPECT_EQ(game.text("CancelText"), "Canceling...");
+        EXPECT_EQ(game.calls("ShutDownGame").size(), 1U);
+    }
+}
+
 TEST(OlderLoadingScreen, ScalesWithTheScreen)
 {
     Loading game;

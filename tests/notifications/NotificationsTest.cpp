@@ -5,7 +5,7 @@
 #include "platform/services/NoticeService.h"
 #include "platform/services/Renderer.h"
 #include "platform/tree/Remotes.h"
-#include "support/Play.h"
+#include "support/Messages.h"
 
 namespace quelmar::test {
 namespace {
@@ -55,6 +55,22 @@ public:
         return found;
     }
 
+    // The title of each toast that comes on screen within the time, in the order they come.
+    Texts cameOnScreen(Seconds duration)
+    {
+        Texts seen;
+        for (int frame = 0; frame < duration * 60; ++frame) {
+            step();
+            for (const auto& toast : get("NotificationFrame")->children<Frame>()) {
+                const std::string title = toast->findChild<TextLabel>("NotificationTitle")->Text;
+                const bool onScreen = user.centerOf(*toast).X < client.screen.size().X;
+                if (onScreen && std::ranges::find(seen, title) == seen.end())
+                    seen.push_back(title);
+            }
+        }
+        return seen;
+    }
+
     const Ref<BindableEvent> radialEvent = Create<BindableEvent>({prop::Name = "GamepadNotifications"});
     NoticeService& notices = client.services.get<NoticeService>();
     host::LocalCommunity& community = game.backends.get<host::LocalCommunity>();
@@ -97,6 +113,16 @@ TEST_F(Toasts, WaitForTheirTurnBesideTheArea)
     };
     EXPECT_EQ(startOf("game"), (Dim2{1, 4, 1, -68}));
     EXPECT_EQ(startOf("Bob"), (Dim2{1, 4, 1, -103}));
+}
+
+TEST_F(Toasts, AMessageReadsInTheDirectionOfItsFirstLetter)
+{
+    for (const WrittenMessage& message : RIGHT_TO_LEFT_MESSAGES) {
+        send("Pat", {{"Text", message.text}});
+        wait(1);
+        expectReadInOrder(*this, message);
+        EXPECT_THAT(takeToasts(), testing::ElementsAre("Pat: " + message.text));
+    }
 }
 
 TEST_F(Toasts, EachButtonAnswersOnceAndAFailingCallbackDoesNoHarm)
@@ -185,6 +211,15 @@ TEST(FriendRequestToasts, ADeclinedSenderIsForgottenOnceTheyLeave)
     play.game.leave(senders[0]);
     play.game.leave(senders[1]);
     EXPECT_EQ(sources->declinedSenderCount(), 1);
+
+    // The toast outlives its sender's stay, and a decline then has no one left to keep quiet.
+    const auto passer = play.game.join("P14", 14);
+    community.requestFriendship(passer, play.player);
+    play.wait(0.4);
+    play.game.leave(passer);
+    play.click("DeclineButton");
+    play.wait(0.4);
+    EXPECT_EQ(sources->declinedSenderCount(), 1);
 }
 
 TEST_F(Toasts, NoneComeFromABlockedPlayer)
@@ -225,18 +260,58 @@ TEST_F(Toasts, NoneComesOnScreenFromAPlayerBlockedWhileItWaited)
     for (const auto& sender : {bob, cid})
         run([&, sender] { blocking.BlockPlayerAsync(sender); });
 
-    Texts seen;
-    for (int frame = 0; frame < 60 * 12; ++frame) {
-        step();
-        for (const auto& toast : get("NotificationFrame")->children<Frame>()) {
-            const std::string title = toast->findChild<TextLabel>("NotificationTitle")->Text;
-            const bool onScreen = user.centerOf(*toast).X < client.screen.size().X;
-            if (onScreen && std::ranges::find(seen, title) == seen.end())
-                seen.push_back(title);
-        }
-    }
-    EXPECT_EQ(seen, (Texts{"a", "b"}));
+    EXPECT_EQ(cameOnScreen(12), (Texts{"a", "b"}));
     EXPECT_FALSE(find("AcceptButton"));
+}
+
+// Bob's toasts wait behind three others while Ann blocks him and he leaves. Blocks are of the user, who may be back
+// under another name.
+TEST_F(Toasts, NoneComesOnScreenFromABlockedPlayerWhoLeftWhileItWaited)
+{
+    using Act = std::function<void(BlockingUtility&, Ref<Player>&)>;
+    const Act block = [](BlockingUtility& blocking, Ref<Player>& bob) { blocking.BlockPlayerAsync(bob); };
+    const Act unblock = [](BlockingUtility& blocking, Ref<Player>& bob) { blocking.UnblockPlayerAsync(bob); };
+    // Nothing here holds on to one who left.
+    const Act leave = [this](BlockingUtility&, Ref<Player>& bob) {
+        game.leave(bob);
+        bob = nullptr;
+    };
+    const Act rejoin = [this](BlockingUtility&, Ref<Player>& bob) { bob = game.join("Bobby", 11); };
+    const Texts others{"a", "b", "c"};
+    const Texts all{"a", "b", "c", "New Friend", "New Follower"};
+    const struct {
+        std::string name;
+        std::vector<Act> acts;
+        Texts seen;
+    } cases[] = {
+        {"blocked, then leaves", {block, leave}, others},
+        {"blocked, leaves, and is blocked again under another name", {block, leave, rejoin, block}, others},
+        {"unblocked and blocked again, then leaves", {block, unblock, block, leave}, others},
+        {"unblocked under another name", {block, leave, rejoin, unblock}, all},
+        {"unblocked, then leaves", {block, unblock, leave}, all},
+    };
+    BlockingUtility& blocking = require<PlayerDropDown>().CreateBlockingUtility();
+    const auto newFollower = Create<RemoteEvent>({prop::Name = "NewFollower", prop::Parent = world->coreStorage});
+    for (const auto& [name, acts, seen] : cases) {
+        SCOPED_TRACE(name);
+        Ref<Player> bob = game.join("Bob", 11);
+        step();
+        for (const auto& title : others)
+            send(title, {{"Duration", 2}});
+        newFollower->fireClient(server, player, {bob});
+        community.requestFriendship(player, bob);
+        community.requestFriendship(bob, player);
+        wait(0.1);
+        for (const Act& act : acts)
+            finish([&] { act(blocking, bob); });
+        EXPECT_EQ(cameOnScreen(12), seen);
+
+        if (!bob)
+            bob = game.join("Bob", 11);
+        community.revokeFriendship(player, bob);
+        finish([&] { blocking.UnblockPlayerAsync(bob); });
+        game.leave(bob);
+    }
 }
 
 TEST_F(Toasts, StandStillWhileTheGamepadIsInThem)

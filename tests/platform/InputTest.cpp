@@ -239,6 +239,74 @@ TEST_F(InputTest, TheScriptsOfAHiddenContainerHearOnlyTheEndsOfInput)
     EXPECT_THAT(heard, ElementsAre("game began", "game changed", "game ended", "menu ended"));
 }
 
+// An action acts only on a press and a release that it both heard, and hiding its GUI forgets a press in progress: the
+// release of a press made on the other side of a change goes to whichever action heard the press, or to none.
+TEST_F(InputTest, AnActionHearsTheReleaseOnlyOfAPressThatItHeard)
+{
+    const auto bindIn = [this](const Ref<Object>& home, const std::string& name) {
+        client.runScript(name, home, [=, this](Script&) {
+            client.actions.bind(name, {Key::Escape}, [=, this](const Input& input) {
+                if (input.state != InputState::Change)
+                    trace.push_back(name + (input.began() ? " pressed" : " released"));
+            });
+        });
+        play.step();
+    };
+    bindIn(client.localPlayer, "game");
+    bindIn(client.root, "menu");
+    const auto setHidden = [this](bool hidden) { client.screen.coreGui->setShown(!hidden); };
+
+    play.keyDown(Key::Escape);
+    setHidden(true);
+    play.keyUp(Key::Escape);
+    play.keyDown(Key::Escape);
+    setHidden(false);
+    play.keyUp(Key::Escape);
+    EXPECT_THAT(trace, ElementsAre("menu pressed", "game pressed", "game released"));
+
+    trace.clear();
+    play.keyDown(Key::Escape);
+    setHidden(true);
+    setHidden(false);
+    play.keyUp(Key::Escape);
+    play.key(Key::Escape);
+    EXPECT_THAT(trace, ElementsAre("menu pressed", "menu pressed", "menu released"));
+}
+
+// Nothing that a press holds in a container outlives its hiding: a drag goes back to where it began and ends there,
+// and no click, by pointer or by gamepad A, comes of the release once the container is back.
+TEST_F(InputTest, HidingItsContainerEndsAPressInProgressThere)
+{
+    const auto slot = add<TextButton>("slot", {0, 0});
+    slot->Draggable = true;
+    slot->DragEnded.connect([this](Vec2 point) { trace.push_back("dropped at " + std::to_string(int(point.X))); });
+    add<TextButton>("button", {200, 0});
+    const auto setHidden = [this](bool hidden) { client.screen.coreGui->setShown(!hidden); };
+
+    play.press({50, 50});
+    play.move({150, 50});
+    setHidden(true);
+    EXPECT_EQ(slot->Position, Dim2());
+    EXPECT_THAT(trace, ElementsAre("dropped at 50"));
+    setHidden(false);
+    play.move({250, 50});
+    play.release({50, 50});
+    EXPECT_EQ(slot->Position, Dim2());
+
+    play.press("button");
+    setHidden(true);
+    setHidden(false);
+    play.release("button");
+    client.selection.select(play.get("button"));
+    play.keyDown(Key::PadA);
+    setHidden(true);
+    setHidden(false);
+    play.keyUp(Key::PadA);
+    EXPECT_THAT(trace, ElementsAre("dropped at 50"));
+    play.click("button");
+    EXPECT_THAT(trace, ElementsAre("dropped at 50", "button"));
+}
+
 TEST_F(InputTest, TheSelectionMovesByNeighboursAndNearnessWithinItsGroup)
 {
     const auto a = add<TextButton>("a", {0, 0});

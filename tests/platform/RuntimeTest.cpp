@@ -37,6 +37,26 @@ TEST(Tasks, AWaitNeverReturnsEarlyAndTakesAtLeastOneFrame)
     }
 }
 
+TEST(Tasks, ACallGivenUpOnFailsAtItsBoundAndTakesNoLaterAnswer)
+{
+    // Answered before the bound, after it, and never.
+    for (const auto answerAt : {0.5, 1.5, -1.0}) {
+        Play play(BARE);
+        Pending<int> call;
+        std::optional<std::optional<int>> got;
+        play.run([&] {
+            call.giveUpAfter(play.client.tasks, 1);
+            got = call.tryAwait();
+        });
+        if (answerAt > 0)
+            play.run([&] { play.client.tasks.delay(answerAt, [&] { call.resolve(7); }); });
+        play.step(120);
+        ASSERT_TRUE(got) << answerAt;
+        EXPECT_EQ(*got, answerAt == 0.5 ? std::optional(7) : std::nullopt) << answerAt;
+        EXPECT_EQ(call.isGivenUp(), answerAt != 0.5) << answerAt;
+    }
+}
+
 TEST(Tasks, AnErrorEndsOnlyItsOwnTask)
 {
     Play play(BARE);

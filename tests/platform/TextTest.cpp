@@ -74,6 +74,89 @@ TEST_F(TextTest, RightToLeftRunsAreReorderedWithinALeftToRightLine)
     EXPECT_EQ(runTexts("[Bob]:   \u05E9\u05DC\u05D5\u05DD").front(), "[Bob]:   ");
 }
 
+// Each run's text, and whether it runs right to left, from left to right as drawn.
+std::vector<std::pair<std::string, bool>> drawnRuns(const TextSegmenter& segmenter, const ParagraphLine& line)
+{
+    std::vector<std::pair<std::string, bool>> found;
+    for (const TextSpan& run : segmenter.visualRuns(line))
+        found.emplace_back(line.text().substr(run.begin, run.end - run.begin), run.rightToLeft);
+    return found;
+}
+
+TEST_F(TextTest, ALineTakesItsDirectionsFromItsWholeParagraph)
+{
+    using enum ParagraphDirection;
+    const std::string arabicBrackets = "مرحبا (بكم شكرا) abc";
+    const std::string arabicThenLatin = "مرحبا بكم. hello world!";
+    const std::string hebrew = "שלום!";
+    const std::string digitsFirst = "123 שלום!";
+    const struct {
+        std::string paragraph;
+        std::string_view line; // its last match in the paragraph
+        ParagraphDirection direction;
+        std::vector<std::pair<std::string, bool>> runs;
+    } cases[] = {
+        // The bracket that closes on the second line pairs with the one on the first, inside Arabic.
+        {arabicBrackets, "شكرا) abc", LeftToRight, {{"شكرا)", true}, {" abc", false}}},
+        // A paragraph that begins in Arabic stays right to left on a line of Latin after the break.
+        {arabicThenLatin, "world!", FirstStrong, {{"!", true}, {"world", false}}},
+        {arabicThenLatin, "world!", LeftToRight, {{"world!", false}}},
+        {hebrew, hebrew, FirstStrong, {{hebrew, true}}},
+        {hebrew, hebrew, LeftToRight, {{"שלום", true}, {"!", false}}},
+        {digitsFirst, digitsFirst, FirstStrong, {{" שלום!", true}, {"123", false}}},
+        {"plain (ASCII)", "(ASCII)", FirstStrong, {{"(ASCII)", false}}},
+    };
+    const TextSegmenter& segmenter = play.client.screen.stage.segmenter;
+    for (const auto& [paragraph, line, direction, expected] : cases) {
+        const std::size_t begin = paragraph.rfind(line);
+        EXPECT_THAT(drawnRuns(segmenter, {paragraph, begin, begin + line.size(), direction}),
+                    ElementsAreArray(expected))
+            << paragraph;
+    }
+
+    // Every line of a wrapped paragraph keeps the levels that it has in the paragraph unbroken.
+    add(arabicThenLatin, 40, {prop::TextWrapped = true, prop::TextDirection = FirstStrong});
+    EXPECT_THAT(play.drawnTexts(),
+                ElementsAre("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645.", "hello", "world!"));
+    EXPECT_LT(play.drawnPlace("!").right, play.drawnPlace("world").left + 0.01);
+}
+
+TEST_F(TextTest, BracketsThatPairKeepOneScript)
+{
+    EXPECT_THAT(runTexts("Hello (中文) ok"), ElementsAre("Hello (", "中文", ") ok"));
+    EXPECT_EQ(runs("Hello (中文) ok").back().script, script("Latn"));
+    EXPECT_THAT(runTexts("中 (ok [文]) 文"), ElementsAre("中 (", "ok [", "文", "]", ") 文"));
+}
+
+TEST_F(TextTest, MarksPastThoseThatALetterCanHoldAreNeitherMeasuredNorDrawn)
+{
+    const auto marks = [](int count) {
+        std::string text = "a";
+        for (int index = 0; index < count; ++index)
+            text += "́";
+        return text;
+    };
+    const std::size_t kept = 1 + 2 * MOST_MARKS_ON_A_LETTER; // bytes: the letter and its marks
+    EXPECT_THAT(excessMarks(marks(MOST_MARKS_ON_A_LETTER)), testing::IsEmpty());
+    EXPECT_THAT(excessMarks(marks(40) + "b" + marks(33)), // the second from its "a"
+                ElementsAre(ByteRange{kept, 81}, ByteRange{82 + kept, 82 + kept + 2}));
+    EXPECT_THAT(runTexts(marks(40) + " b"), ElementsAre(marks(MOST_MARKS_ON_A_LETTER), " b"));
+
+    // However many marks there are, the work and the width stay those of the marks kept; the text keeps them all.
+    const auto few = add(marks(2000), 1000);
+    const auto many = add(marks(8000), 1000);
+    EXPECT_EQ(few->TextBounds->X, many->TextBounds->X);
+    EXPECT_EQ(many->TextBounds->X, 4 * (1 + MOST_MARKS_ON_A_LETTER));
+    EXPECT_LE(play.fonts.longestRun, kept);
+    EXPECT_EQ(many->Text->size(), 1 + 2 * 8000U);
+    EXPECT_THAT(play.drawnTexts(), ElementsAre(marks(2000), marks(8000)));
+    const TextSegmenter& segmenter = play.client.screen.stage.segmenter;
+    const ShapedLine shaped = shapeLine(play.fonts, segmenter, many->Text.get(), Font::Sans, 10);
+    const LineCaret caret(play.fonts, segmenter, many->Text.get(), shaped.runs, Font::Sans, 10);
+    EXPECT_EQ(caret.at(many->Text->size()), 4 * (1 + MOST_MARKS_ON_A_LETTER));
+    EXPECT_EQ(caret.rightOf(0), many->Text->size()); // over the letter and all its marks in one step
+}
+
 TEST_F(TextTest, RunsCoverTheLineOnceAndChangeWithTheScript)
 {
     const struct {

@@ -126,6 +126,69 @@ TEST(Buying, ADeveloperProductWhoseAnswerIsLostIsAskedForAgainAndChargedOnce)
     EXPECT_EQ(ann.account.dravs, 800);
 }
 
+// Each attempt carries the same request id because one whose answer is lost may have taken the money. Only a refusal
+// that the web sends says that it has not; an answer that never came, or a sale that brought no receipt, may not.
+TEST(Buying, ADeveloperProductThatMayHaveBeenChargedIsNeverSaidToBeUncharged)
+{
+    const std::tuple<std::string, std::optional<std::string>, bool, const char*> cases[]{
+        {"every answer lost, the first got through", "", true, "couldn't confirm"},
+        {"an answer that is not JSON", "<html>", false, "couldn't confirm"},
+        {"refused by the web", R"({"success": false})", false, WENT_WRONG},
+    };
+    for (const auto& [name, answer, getsThrough, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.prompt(ItemKind::Product);
+        ann.web.answer("submitpurchase", answer);
+        ann.clickAndWait("BuyButton", 0.5);
+        if (getsThrough) {
+            ann.web.forget("submitpurchase");
+            ann.web.receive(ann.purchases().at(0));
+            ann.web.answer("submitpurchase", answer);
+        }
+        ann.wait(5);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+        EXPECT_EQ(ann.account.dravs, getsThrough ? 900 : 1000);
+        EXPECT_THAT(ann.calls("ReportReceipt"), IsEmpty());
+        ann.key(Key::PadB);
+        EXPECT_THAT(ann.signals(), ElementsAre(false));
+    }
+}
+
+// A web that never answers neither holds the prompt nor keeps later ones away. A purchase that is given up on may
+// have got through, so a developer product is asked for again, and no account is said to be uncharged.
+TEST(Buying, AWebThatNeverAnswersIsGivenUpOn)
+{
+    const std::tuple<std::string, bool, ItemKind, Seconds, const char*> cases[]{
+        {"the checks", true, ItemKind::Asset, 31, WENT_WRONG},
+        {"an asset's purchase", false, ItemKind::Asset, 31, "couldn't confirm"},
+        {"a product's purchase, every attempt", false, ItemKind::Product, 4 * 31, "couldn't confirm"},
+    };
+    for (const auto& [name, beforeTheOffer, kind, giveUp, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.web.latency = 1e6;
+        if (!beforeTheOffer) {
+            ann.web.latency = 0.05;
+            ann.prompt(kind);
+            ann.web.latency = 1e6;
+            ann.click("BuyButton");
+        } else {
+            ann.prompt(kind);
+        }
+        ann.wait(giveUp);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+        EXPECT_THAT(ann.signals(), ElementsAre(false));
+
+        ann.web.latency = 0.05;
+        ann.prompt(kind);
+        ann.clickAndWait("BuyButton");
+        EXPECT_EQ(ann.description(), SUCCEEDED);
+    }
+}
+
 TEST(Buying, OnlyADeveloperProductIsRetriedAndAtMostThreeTimes)
 {
     for (const auto& [kind, attempts] : {std::pair(ItemKind::Asset, 1), std::pair(ItemKind::Product, 4)}) {
@@ -136,7 +199,8 @@ TEST(Buying, OnlyADeveloperProductIsRetriedAndAtMostThreeTimes)
         EXPECT_EQ(ann.isSpinning(), kind == ItemKind::Product);
         ann.wait(0.8);
         EXPECT_THAT(ann.purchases(), SizeIs(attempts));
-        EXPECT_EQ(ann.description(), WENT_WRONG);
+        // Any of the attempts may have got through, and charged, before it failed.
+        EXPECT_THAT(ann.description(), HasSubstr(kind == ItemKind::Product ? "couldn't confirm" : WENT_WRONG));
         EXPECT_THAT(
             ann.logLines(),
             Contains("PurchasePromptScript: onAcceptPurchase() failed because\tHTTP 500 (Internal Server Error)"));
@@ -158,7 +222,7 @@ TEST(Buying, ThePurchaseAnswerDecidesTheOutcome)
         {ItemKind::Asset, R"({"success": 0})", WENT_WRONG},
         {ItemKind::Asset, R"({"success": null, "status": "EconomyDisabled"})", "temporarily disabled"},
         {ItemKind::Asset, R"({"success": true})", SUCCEEDED},
-        {ItemKind::Product, R"({"success": true})", WENT_WRONG},
+        {ItemKind::Product, R"({"success": true})", "couldn't confirm"}, // sold, but not to be granted
         {ItemKind::Product, R"({"success": "false", "receipt": 7})", WENT_WRONG},
         {ItemKind::Product, R"({"receipt": 7})", SUCCEEDED},
     };
@@ -187,7 +251,7 @@ TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
     const std::pair<Value, const char*> cases[]{
         {Record{{"playerId", "10"}, {"productId", "900"}}, SUCCEEDED},
         {Record{{"playerId", 10}}, SUCCEEDED}, // a game server need not name the product
-        {Value(), WENT_WRONG},
+        {Value(), REFUSED},
     };
     for (const auto& [own, outcome] : cases) {
         SCOPED_TRACE(own.toText());
@@ -290,7 +354,7 @@ TEST(Buying, ALateVerdictOnAnEarlierReceiptDecidesNoLaterPrompt)
 }
 
 // Two receipts of one product wait for verdicts that do not say which receipt they answer, and either may come first.
-// Only two verdicts that agree tell the second purchase how it went.
+// Only two acceptances tell the second purchase how it went: a refusal may be the first receipt's, again and again.
 TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
 {
     const Value accepted = Record{{"playerId", 10}, {"productId", 900}};
@@ -299,7 +363,9 @@ TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
         {"accepted, then refused", {accepted, refused}, "couldn't confirm"},
         {"refused, then accepted", {refused, accepted}, "couldn't confirm"},
         {"only one comes", {accepted}, "couldn't confirm"},
-        {"refused twice", {refused, refused}, WENT_WRONG},
+        {"refused twice", {refused, refused}, "couldn't confirm"}, // a refused receipt is handed over again
+        {"refused twice, then accepted", {refused, refused, accepted}, "couldn't confirm"},
+        {"accepted twice, whatever is refused", {refused, accepted, refused, accepted}, SUCCEEDED},
     };
     for (const auto& [name, verdicts, outcome] : cases) {
         SCOPED_TRACE(name);
@@ -321,7 +387,102 @@ TEST(Buying, VerdictsThatCannotBeToldApartGiveNoResultThatMayBeFalse)
         ann.wait(30);
         EXPECT_THAT(ann.description(), HasSubstr(outcome));
         ann.key(Key::PadB);
-        EXPECT_THAT(ann.signals(), ElementsAre(false, false));
+        EXPECT_THAT(ann.signals(), ElementsAre(false, std::string_view(outcome) == SUCCEEDED));
+    }
+}
+
+// The refusal comes after the web has taken the money, so nothing says that it has not. The platform hands a refused
+// receipt to the game server again: while its verdict may come once more, a later prompt believes only what can be
+// its own.
+TEST(Buying, ARefusedReceiptSaysNothingOfAnUnchargedAccount)
+{
+    const Value refused;
+    const Value hatAccepted = Record{{"playerId", 10}, {"productId", 900}};
+    const Value torchAccepted = Record{{"playerId", 10}, {"productId", 901}};
+    const std::tuple<std::string, std::int64_t, std::vector<Value>, const char*> cases[]{
+        {"another product", ITEM + 1, {refused, torchAccepted}, "Your purchase of Torch succeeded!"},
+        {"the same product", ITEM, {refused, hatAccepted}, "couldn't confirm"},
+        {"the same product, accepted twice", ITEM, {refused, hatAccepted, hatAccepted}, SUCCEEDED},
+    };
+    for (const auto& [name, next, verdicts, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+        const auto buy = [&](Seconds duration) {
+            ann.marketplace.latency = 1e6; // the stand-in's own verdicts never come
+            ann.clickAndWait("BuyButton", duration);
+            ann.marketplace.latency = 0.05;
+        };
+        ann.prompt(ItemKind::Product);
+        buy(1.5);
+        ann.marketplace.ServerPurchaseVerification.fire(refused);
+        ann.wait(0.2);
+        EXPECT_EQ(ann.description(), REFUSED);
+        EXPECT_THAT(ann.image("ItemPreviewImage"), HasSubstr("ErrorIcon"));
+        EXPECT_EQ(ann.account.dravs, 900);
+        ann.key(Key::PadB);
+        ann.wait(0.4);
+
+        ann.marketplace.PurchaseRequested.fire({ann.player, ItemKind::Product, next});
+        ann.wait(0.8);
+        buy(1.5);
+        for (const Value& verdict : verdicts) {
+            ann.marketplace.ServerPurchaseVerification.fire(verdict);
+            ann.wait(0.2);
+            EXPECT_THAT(ann.description(), testing::Not(HasSubstr("failed")));
+        }
+        ann.wait(30);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
+    }
+}
+
+// A receipt that stands in for earlier ones after verdicts that may be theirs is kept five minutes from its own wait,
+// not from theirs. Only then may a refusal be believed alone.
+TEST(Buying, EachReceiptIsKeptFiveMinutesFromItsOwnWait)
+{
+    const Value refused;
+    const Value hatAccepted = Record{{"playerId", 10}, {"productId", 900}};
+    const Value torchAccepted = Record{{"playerId", 10}, {"productId", 901}};
+    const auto TORCH_BOUGHT = "Your purchase of Torch succeeded!";
+    const std::tuple<std::string, int, int, Seconds, const char*> cases[]{
+        {"one lost, one acceptance", 1, 1, 60, TORCH_BOUGHT},
+        {"one lost, one acceptance, all forgotten", 1, 1, 5 * 60, "Torch failed"},
+        {"two lost, two acceptances", 2, 2, 60, TORCH_BOUGHT},
+    };
+    for (const auto& [name, lost, acceptances, gap, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Shopper ann;
+        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+        const auto buy = [&](Seconds duration) {
+            ann.marketplace.latency = 1e6; // the stand-in's own verdicts never come
+            ann.clickAndWait("BuyButton", duration);
+            ann.marketplace.latency = 0.05;
+        };
+        for (int receipt = 0; receipt < lost; ++receipt) {
+            ann.prompt(ItemKind::Product);
+            buy(33);
+            ann.key(Key::PadB);
+            ann.wait(0.4);
+        }
+        ann.wait(4 * 60);
+
+        ann.prompt(ItemKind::Product);
+        buy(1.5);
+        for (int verdict = 0; verdict < acceptances; ++verdict)
+            ann.marketplace.ServerPurchaseVerification.fire(hatAccepted); // any of them may be this receipt's
+        ann.wait(30);
+        ASSERT_THAT(ann.description(), HasSubstr("couldn't confirm"));
+        ann.key(Key::PadB);
+        ann.wait(gap);
+
+        ann.marketplace.PurchaseRequested.fire({ann.player, ItemKind::Product, ITEM + 1});
+        ann.wait(0.8);
+        buy(1.5);
+        ann.marketplace.ServerPurchaseVerification.fire(refused);
+        ann.wait(0.2);
+        ann.marketplace.ServerPurchaseVerification.fire(torchAccepted);
+        ann.wait(0.2);
+        EXPECT_THAT(ann.description(), HasSubstr(outcome));
     }
 }
 

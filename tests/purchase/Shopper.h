@@ -17,6 +17,7 @@ inline constexpr std::int64_t ITEM = 500;
 inline constexpr auto SUCCEEDED = "Your purchase of Top Hat succeeded!";
 inline constexpr auto WENT_WRONG = "Your purchase of Top Hat failed because something went wrong. Your account has not "
                                    "been charged. Please try again later.";
+inline constexpr auto REFUSED = "Your purchase of Top Hat failed because something went wrong. Please try again later.";
 
 class Shopper : public Play {
 public:

@@ -255,6 +255,156 @@ TEST(FollowNews, ALateConfirmationOfAFollowThatEndedCountsForNothing)
     }
 }
 
+// Bob follows Cid while the web is slow to confirm it. One of them leaves and comes back, and a later claim is
+// confirmed before the old answer comes: that answer is of a stay that has ended, and counts for nothing. So does
+// a claim that still comes from the Bob who left.
+TEST(FollowNews, AConfirmationFromBeforeALeaveCountsForNothing)
+{
+    const std::string following = "user/following-exists";
+    const struct {
+        std::string name;
+        bool bobComesBack;
+        bool fromBobWhoLeft; // the later claim
+        bool followsAgain;   // the later claim, which the web confirms
+    } cases[] = {
+        {"Bob comes back and unfollows", true, false, false},
+        {"Cid comes back, and Bob unfollows", false, false, false},
+        {"Bob comes back and follows again", true, false, true},
+        {"Cid comes back, and Bob follows again", false, false, true},
+        {"Bob comes back, and the Bob who left follows again", true, true, true},
+    };
+    for (const Scenario& scenario : {WITH_RELAY, WITHOUT_RELAY}) {
+        for (const auto& [name, bobComesBack, fromBobWhoLeft, followsAgain] : cases) {
+            SCOPED_TRACE(scenario.flags.back() + ": " + name);
+            int toldCid = 0;
+            Play play(scenario);
+            const auto remote = play.world->coreStorage->findChild<RemoteEvent>("NewFollower");
+            const auto join = [&](const std::string& player, std::int64_t userId) {
+                const auto joiner = play.game.join(player, userId);
+                remote->clientEvent(joiner).connect([&, userId](const List&) { toldCid += userId == 12; });
+                return joiner;
+            };
+            Ref<Player> bob = join("Bob", 11);
+            Ref<Player> cid = join("Cid", 12);
+            play.wait(0.2);
+
+            play.web.latency = 1;
+            play.web.answer(following, R"({"success":true,"isFollowing":true})");
+            remote->ServerEvent.fire(bob, {cid, true});
+            play.wait(0.2);
+            play.web.latency = 0.05;
+            Ref<Player>& comer = bobComesBack ? bob : cid;
+            const Ref<Player> leaver = comer;
+            play.game.leave(leaver);
+            comer = join(leaver->Name.get(), leaver->UserId.get());
+            play.wait(0.2);
+            const bool followsInTheEnd = followsAgain && !fromBobWhoLeft;
+            play.web.answer(following, followsAgain ? R"({"success":true,"isFollowing":true})"
+                                                    : R"({"success":true,"isFollowing":false})");
+            remote->ServerEvent.fire(fromBobWhoLeft ? leaver : bob, {cid, followsAgain});
+            play.wait(2);
+
+            EXPECT_EQ(toldCid, followsInTheEnd ? 1 : 0);
+            if (const auto tables = play.world->coreStorage->findChild<RemoteFunction>("GetFollowRelationships")) {
+                Value bobs, cids;
+                play.finish([&] {
+                    bobs = tables->receive(bob, {}).await();
+                    cids = tables->receive(cid, {}).await();
+                });
+                EXPECT_EQ(bobs["12"], relationship(false, followsInTheEnd));
+                EXPECT_EQ(cids["11"], relationship(followsInTheEnd, false));
+            }
+        }
+    }
+}
+
+// Cid's join answer is on its way while Bob leaves, and perhaps comes back, answered before Cid or after. What it says
+// of the Bob who left is kept neither in Cid's table nor in that of a Bob who came back; what it says of those who
+// stayed is.
+TEST_F(FollowRelayTest, ALateJoinAnswerKeepsNothingOfAPlayerWhoLeftMeanwhile)
+{
+    const std::string stale =
+        R"({"FollowingDetails":[{"UserId2":10,"User1FollowsUser2":true},{"UserId2":11,"User2FollowsUser1":true}]})";
+    const struct {
+        std::string name;
+        std::optional<Seconds> bobsLatency; // when he comes back
+    } cases[] = {{"Bob stays away", std::nullopt}, {"Bob comes back", 0.05}, {"Bob comes back, answered later", 2}};
+    for (const auto& [name, bobsLatency] : cases) {
+        SCOPED_TRACE(name);
+        Ref<Player> bob = game.join("Bob", 11);
+        wait(0.2);
+        web.latency = 1;
+        web.answer("multi-following", stale);
+        const auto cid = game.join("Cid", 12);
+        wait(0.2);
+        web.forget("multi-following");
+        game.leave(bob);
+        if (bobsLatency) {
+            web.latency = *bobsLatency;
+            bob = game.join("Bob", 11);
+        }
+        web.latency = 0.05;
+        wait(2.5);
+
+        const Value cids = tableOf(cid);
+        EXPECT_EQ(cids["10"], relationship(false, true));
+        EXPECT_EQ(tableOf(player)["12"], relationship(true, false));
+        if (bobsLatency) {
+            EXPECT_EQ(cids["11"], relationship(false, false));
+            EXPECT_EQ(tableOf(bob)["12"], relationship(false, false));
+            game.leave(bob);
+        } else {
+            EXPECT_TRUE(cids["11"].isNothing());
+        }
+        game.leave(cid);
+    }
+}
+
+// Bob joins while the web is slow, and a claim of Bob and Cid is made after the web was asked about him. The answer
+// says what the web knew before the claim; what the web confirms for the claim holds over it, whichever comes first.
+TEST_F(FollowRelayTest, AClaimConfirmedWhileAJoinIsAnsweredHoldsOverTheAnswer)
+{
+    const struct {
+        std::string name;
+        bool fromBob; // else from Cid, who was in the game before
+        bool follows;
+        Seconds checkLatency;
+    } cases[] = {
+        {"Bob follows, confirmed before the answer", true, true, 0.05},
+        {"Bob unfollows, confirmed before the answer", true, false, 0.05},
+        {"Cid follows, confirmed before the answer", false, true, 0.05},
+        {"Cid unfollows, confirmed before the answer", false, false, 0.05},
+        {"Bob follows, confirmed after the answer", true, true, 2},
+        {"Cid unfollows, confirmed after the answer", false, false, 2},
+    };
+    const auto cid = game.join("Cid", 12);
+    wait(0.2);
+    for (const auto& [name, fromBob, follows, checkLatency] : cases) {
+        SCOPED_TRACE(name);
+        const bool bobFollows = fromBob && follows;
+        const bool cidFollows = !fromBob && follows;
+        Record detail{{"UserId2", 12}};
+        detail.emplace(fromBob ? "User1FollowsUser2" : "User2FollowsUser1", !follows);
+        web.latency = 1;
+        web.answer("multi-following", encodeJson(Record{{"FollowingDetails", List{detail}}}));
+        const auto bob = game.join("Bob", 11);
+        wait(0.1);
+        web.forget("multi-following");
+
+        community.follows.clear();
+        if (follows)
+            community.follows.insert(fromBob ? std::pair{11, 12} : std::pair{12, 11});
+        web.latency = checkLatency;
+        claim(fromBob ? bob : cid, {fromBob ? cid : bob, follows});
+        web.latency = 0.05;
+        wait(3);
+
+        EXPECT_EQ(tableOf(bob)["12"], relationship(cidFollows, bobFollows));
+        EXPECT_EQ(tableOf(cid)["11"], relationship(bobFollows, cidFollows));
+        game.leave(bob);
+    }
+}
+
 TEST_F(FollowRelayTest, NoToastComesFromABlockedPlayer)
 {
     const auto bob = game.join("Bob", 11);

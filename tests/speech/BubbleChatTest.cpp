@@ -1,7 +1,7 @@
 #include "CoreScripts/BubbleChat/Bubble.h"
 #include "Modules/PlayerDropDown/PlayerDropDown.h"
 #include "local/LocalChat.h"
-#include "support/Play.h"
+#include "support/Messages.h"
 
 namespace quelmar::test {
 namespace {
@@ -53,6 +53,20 @@ TEST(Bubbles, AreCutAtABoundaryAndLiveByTheirLength)
     EXPECT_DOUBLE_EQ(bubbles::ComputeBubbleLifetime(std::string(30, 'a'), true), 10.8);
     EXPECT_EQ(bubbles::ComputeBubbleLifetime("", false), 12);
     EXPECT_EQ(bubbles::ComputeBubbleLifetime(whole, false), 20);
+}
+
+TEST_F(BubbleChatTest, AMessageReadsInTheDirectionOfItsFirstLetter)
+{
+    for (const WrittenMessage& message : RIGHT_TO_LEFT_MESSAGES) {
+        say(bob, message.text);
+        play.wait(0.5);
+        EXPECT_THAT(bubbles(), ElementsAre(message.text));
+        const auto text = play.get<TextLabel>("ChatBubble/BubbleText");
+        EXPECT_TRUE(text->TextFits) << message.text;
+        expectReadInOrder(play, message);
+        play.game.step(25s);
+        play.wait(2);
+    }
 }
 
 TEST_F(BubbleChatTest, StackAndGoInTheOrderInWhichTheyCame)

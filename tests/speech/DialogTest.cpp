@@ -190,6 +190,59 @@ TEST(Dialogs, AClaimThatTheServerRefusesEndsTheTalkAndLeavesTheDialogFree)
     EXPECT_TRUE(bob.isOnScreen("UserDialogArea"));
 }
 
+// Bob's client lies: it claims and frees dialogs whatever it has seen, from near and from far.
+TEST(Dialogs, AClaimNeitherTakesNorFreesAMarkThatTheGameSet)
+{
+    Talk talk;
+    Seat bob(talk, "Bob", 11, BARE);
+    const auto send = [&](const List& arguments) {
+        talk.world->coreStorage->findChild<RemoteEvent>("SetDialogInUse")->fireServer(bob.client, arguments);
+        talk.step(2);
+    };
+    const auto busy = talk.place({-4, 0, 0});
+    talk.runOnServer([&] { talk.dialog->InUse = busy->InUse = true; });
+    for (const auto& dialog : {talk.dialog, busy}) {
+        for (const Vec3& standing : {Vec3{-3, 0, 0}, Vec3{60, 0, 0}}) {
+            bob.player->Character->findChild<Part>("Torso")->Placement = {standing};
+            send({dialog, true});
+            send({dialog, false});
+            EXPECT_TRUE(dialog->InUse) << standing.X;
+        }
+    }
+    const auto unplaced = Create<Dialog>();
+    send({unplaced, true});
+    EXPECT_FALSE(unplaced->InUse);
+    talk.game.leave(bob.player);
+    send({busy, false});
+    send({unplaced, true});
+    EXPECT_TRUE(talk.dialog->InUse && busy->InUse);
+    EXPECT_FALSE(unplaced->InUse);
+
+    talk.runOnServer([&] { talk.dialog->InUse = false; });
+    talk.open();
+    EXPECT_TRUE(talk.dialog->InUse);
+    EXPECT_THAT(talk.offered(), ElementsAre("a?", "b?", "Goodbye!"));
+}
+
+// Ann's claim is on its way when she leaves, so the server hears it from a player who is gone.
+TEST(Dialogs, ALeaveFreesTheMarkOfAClaimStillOnItsWay)
+{
+    Talk talk({SERVER_FLAG}, DeviceKind::Tv);
+    Seat bob(talk, "Bob", 11, BARE);
+    bob.client.startScript("CoreScripts/MainBotChatScript2", bob.client.root);
+    talk.wait(0.2);
+    talk.user.keyDown(Key::PadX);
+    ASSERT_TRUE(talk.dialog->InUse);
+    talk.game.leave(talk.player);
+    talk.wait(20);
+    EXPECT_FALSE(talk.dialog->InUse);
+
+    bob.click(PROMPT);
+    talk.wait(OPENING);
+    EXPECT_TRUE(talk.dialog->InUse);
+    EXPECT_TRUE(bob.isOnScreen("UserDialogArea"));
+}
+
 TEST(Dialogs, OneAtATimeAndAnEndedOneNeverSpeaksAgain)
 {
     Talk talk;

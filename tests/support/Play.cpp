@@ -211,6 +211,38 @@ std::vector<std::string> Seat::drawnTexts() const
     return texts;
 }
 
+Seat::Drawn Seat::drawnPlace(std::string_view part) const
+{
+    TextService& fonts = client.screen.stage.fonts;
+    for (const DrawItem& item : client.screen.drawList().items) {
+        const auto* run = std::get_if<TextRun>(&item.shape);
+        const std::size_t found = run ? run->text.find(part) : std::string_view::npos;
+        if (found == std::string_view::npos)
+            continue;
+        // Run by run, where layout placed them and as the engine draws them, the pens at the part's ends.
+        Drawn drawn{INFINITY, -INFINITY};
+        for (const PlacedSpan& placed : run->runs) {
+            const TextSpan& span = placed.span;
+            const std::size_t begin = std::max(span.begin, found);
+            const std::size_t end = std::min(span.end, found + part.size());
+            if (begin >= end)
+                continue;
+            const ShapedRun& shaped = fonts.shape(run->text, span, run->font, run->lineHeight);
+            const auto penAt = [&](std::size_t offset) {
+                const auto edge = std::ranges::lower_bound(shaped.edges, offset, {}, &ClusterEdge::offset);
+                return edge == shaped.edges.end() ? shaped.advance : edge->pen;
+            };
+            const double from = penAt(begin);
+            const double to = penAt(end);
+            const double left = item.rect.Min.X + placed.left;
+            drawn.left = std::min(drawn.left, left + (span.rightToLeft ? placed.advance - to : from));
+            drawn.right = std::max(drawn.right, left + (span.rightToLeft ? placed.advance - from : to));
+        }
+        return drawn;
+    }
+    throw std::logic_error("Not drawn: " + std::string(part));
+}
+
 std::vector<std::string> Seat::logLines() const
 {
     std::vector<std::string> lines;

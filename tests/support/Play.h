@@ -32,18 +32,19 @@ namespace quelmar::test {
 
 using host::DeviceKind;
 
-// Every character is 0.4 of the line height wide, but for a soft hyphen, which is not drawn, as in the engine. Each
-// character is a cluster of its own.
+// Every character is 0.4 of the line height wide, but for a soft hyphen and the marks around an isolated part, which
+// are not drawn, as in the engine. Each character is a cluster of its own.
 class EvenFonts : public TextService {
 public:
     const ShapedRun& shape(std::string_view line, const TextSpan& run, Font, int lineHeight) override
     {
         ++shapings;
         shapedBytes += run.end - run.begin;
+        longestRun = std::max(longestRun, run.end - run.begin);
         shaped.advance = 0;
         shaped.edges.assign({{run.begin, 0}});
         for (std::size_t offset = run.begin; offset < run.end;) {
-            shaped.advance += utf8::next(line, offset) != SOFT_HYPHEN ? WIDTH * lineHeight : 0;
+            shaped.advance += isShown(utf8::next(line, offset)) ? WIDTH * lineHeight : 0;
             shaped.edges.push_back({offset, shaped.advance});
         }
         return shaped;
@@ -53,10 +54,11 @@ public:
     std::string refused;         // a text that holds this is refused
     std::size_t shapings = 0;    // runs shaped so far
     std::size_t shapedBytes = 0; // of those runs, which is what shaping costs the engine
+    std::size_t longestRun = 0;  // in bytes, of those shaped
 
 private:
     static constexpr double WIDTH = 0.4; // of the line height
-    static constexpr char32_t SOFT_HYPHEN = 0xAD;
+    static bool isShown(char32_t code) { return code != 0xAD && code != 0x2068 && code != 0x2069; }
 
     ShapedRun shaped;
 };
@@ -181,6 +183,13 @@ public:
 
     // Every line of text in the draw list, back to front.
     std::vector<std::string> drawnTexts() const;
+    // From the left to the right edge in window pixels of where the engine draws a part of a text: the first match
+    // in the draw list of `part`, which lies within one run.
+    struct Drawn {
+        double left = 0;
+        double right = 0;
+    };
+    Drawn drawnPlace(std::string_view part) const;
     std::vector<std::string> logLines() const;
 
     const Ref<Player> player;

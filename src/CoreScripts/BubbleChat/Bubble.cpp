@@ -59,6 +59,7 @@ Ref<TextLabel> CreateBubbleText(const std::string& text, Body<TextLabel> body)
                    prop::Name = "BubbleText",
                    prop::BackgroundTransparency = 1,
                    prop::Text = text,
+                   prop::TextDirection = ParagraphDirection::FirstStrong, // a message reads as its writer wrote it
                    prop::Font = FONT,
                    prop::FontSize = FONT_SIZE,
                }),
@@ -67,7 +68,7 @@ Ref<TextLabel> CreateBubbleText(const std::string& text, Body<TextLabel> body)
 
 Dim2 sizeFor(const Screen& screen, std::string_view text)
 {
-    const Vec2 bounds = screen.measureText(text, FONT, FONT_SIZE, BILLBOARD_SIZE.X);
+    const Vec2 bounds = screen.measureText(text, FONT, FONT_SIZE, BILLBOARD_SIZE.X, ParagraphDirection::FirstStrong);
     const double lines = std::floor(std::min(bounds.Y, BILLBOARD_SIZE.Y) / FONT_SIZE);
     return {std::max((bounds.X + 2 * TEXT_MARGIN) / BILLBOARD_SIZE.X, NARROWEST_SHARE), 0, 0, lines * LINE_HEIGHT};
 }

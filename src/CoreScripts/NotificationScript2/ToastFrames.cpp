@@ -33,6 +33,7 @@ Ref<TextLabel> makeText(const std::string& text, bool hasImage)
         prop::Size = {1, hasImage ? -BESIDE_IMAGE : -20, 0, TEXT_HEIGHT},
         prop::BackgroundTransparency = 1,
         prop::Text = text,
+        prop::TextDirection = ParagraphDirection::FirstStrong, // a message reads as its writer wrote it
         prop::Font = Font::Sans,
         prop::FontSize = 14,
         prop::TextColor = Color::grey(0.92),

@@ -106,7 +106,7 @@ void ToastSources::listenForFollowers()
 {
     const auto remote = client.world->coreStorage->waitForChild<RemoteEvent>("NewFollower");
     remote->clientEvent(client.localPlayer).connect([this](const List& arguments) {
-        if (const auto follower = argument(arguments, 0).object<Player>(); follower && !isBlocked(*follower))
+        if (const auto follower = argument(arguments, 0).object<Player>(); follower && !isBlocked(follower->UserId))
             toasts.sendNotifcation({.title = "New Follower",
                                     .text = follower->Name.get() + " is now following you!",
                                     .image = avatarOf(*follower),
@@ -119,7 +119,7 @@ void ToastSources::onFriendEvent(const Ref<Player>& from, const Ref<Player>& to,
     if (from != client.localPlayer && to != client.localPlayer)
         return;
     const Ref<Player>& other = from == client.localPlayer ? to : from;
-    if (isBlocked(*other))
+    if (isBlocked(other->UserId))
         return;
     if (event == FriendEvent::Accept)
         toasts.sendNotifcation({.title = "New Friend",
@@ -133,9 +133,11 @@ void ToastSources::onFriendEvent(const Ref<Player>& from, const Ref<Player>& to,
 void ToastSources::sendFriendRequestToast(const Ref<Player>& sender)
 {
     FriendService& friends = client.services.get<FriendService>();
+    // The toast may outlive the sender's stay, and one who has left is not to be kept in the list for good.
     const auto decline = [this, &friends, sender] {
         friends.revokeFriendship(sender);
-        FriendRequestBlacklist.insert(sender);
+        if (client.world->players->contains(sender))
+            FriendRequestBlacklist.insert(sender);
     };
     toasts.sendNotifcation({
         .title = sender->Name,
@@ -184,19 +186,17 @@ void ToastSources::onQualityRequest(const QualityRequest& request)
 
 // The client's one block list, once the chat, the player list or the speech bubbles have loaded it. The toasts load
 // nothing of their own: that would bring the settings menu and the chat into a game that has neither.
-bool ToastSources::isBlocked(const Player& player) const
+bool ToastSources::isBlocked(std::int64_t userId) const
 {
     auto* const blocks = client.findModule<PlayerDropDown>();
-    return blocks && blocks->CreateBlockingUtility().IsPlayerBlockedByUserId(player.UserId);
+    return blocks && blocks->CreateBlockingUtility().IsPlayerBlockedByUserId(userId);
 }
 
-// A toast about a player waits for its place; one blocked in that time is not shown after all.
+// A toast about a player waits for its place; one blocked in that time is not shown after all. Blocks are of the
+// user, so this holds once the player has left, and when the user has come back under another name.
 std::function<bool()> ToastSources::blockedMeanwhile(const Ref<Player>& player) const
 {
-    return [this, weak = std::weak_ptr(player)] {
-        const auto about = weak.lock();
-        return about && isBlocked(*about);
-    };
+    return [this, userId = player->UserId.get()] { return isBlocked(userId); };
 }
 
 std::string ToastSources::avatarOf(const Player& player) const

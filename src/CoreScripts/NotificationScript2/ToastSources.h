@@ -26,7 +26,7 @@ private:
     void onBadgeAwarded(const BadgeAward& award);
     void onQualityRequest(const QualityRequest& request);
 
-    bool isBlocked(const Player& player) const;
+    bool isBlocked(std::int64_t userId) const;
     std::function<bool()> blockedMeanwhile(const Ref<Player>& player) const;
     std::string avatarOf(const Player& player) const;
     std::string siteImage(std::string_view path) const;

@@ -58,38 +58,37 @@ std::optional<PURCHASE_FAILED> Receipts::redeem(const std::string& receipt, std:
     marketplace.reportReceipt(receipt, client.localPlayer->UserId, productId);
     const auto outcome = verdict.await();
     const Wait ended = *std::exchange(waiting, std::nullopt);
-    if (ended.isAnswered)
-        return outcome;
-    // Its verdict may come yet. After a verdict that may have been the rival's, one of the two still waits for its
-    // own, and it is forgotten when the rival would have been.
-    if (ended.rival)
-        unanswered.push_back({either(ended.rival->productId, productId), ended.rival->forgetAt});
-    else
-        unanswered.push_back({productId, client.tasks.now() + UNANSWERED_KEPT_FOR});
+    // Its verdict may come yet, or come again after a refusal. After an acceptance that may have been the rival's,
+    // one of the two still waits for its own.
+    if (!ended.isAnswered)
+        keepUnanswered(ended.rival ? either(ended.rival->productId, productId) : productId);
+    else if (outcome == PURCHASE_FAILED::NOT_GRANTED)
+        keepUnanswered(productId);
     return outcome;
 }
 
 // A verdict that nobody waits for changes nothing but the list of those that may still come.
 void Receipts::onVerification(const Value& verdict)
 {
-    std::erase_if(unanswered,
-                  [now = client.tasks.now()](const Unanswered& receipt) { return receipt.forgetAt <= now; });
+    forgetLost();
     const auto answer = read(verdict);
     if (!answer)
         return;
-    if (!waiting || !answer->mayAnswer(waiting->productId))
+    if (answer->outcome)
+        onRefusal(*answer->outcome);
+    else if (!waiting || !answer->mayAnswer(waiting->productId))
         takeEarlier(*answer);
     else if (!waiting->rival)
-        onFirstVerdict(*answer);
+        onFirstAcceptance(*answer);
     else
-        onSecondVerdict(*answer);
+        onSecondAcceptance(*answer);
 }
 
 // Nothing is a refusal, of any receipt. A record counts for this player, and for its product when it names one.
 std::optional<Receipts::Answer> Receipts::read(const Value& verdict) const
 {
     if (verdict.isNothing())
-        return Answer{PURCHASE_FAILED::DEFAULT_ERROR, std::nullopt};
+        return Answer{PURCHASE_FAILED::NOT_GRANTED, std::nullopt};
     if (readInteger(verdict["playerId"]) != client.localPlayer->UserId)
         return std::nullopt;
     const Value product = verdict["productId"];
@@ -99,28 +98,32 @@ std::optional<Receipts::Answer> Receipts::read(const Value& verdict) const
     return productId ? std::optional(Answer{std::nullopt, productId}) : std::nullopt;
 }
 
-void Receipts::onFirstVerdict(const Answer& answer)
+// A refusal may be of any receipt that may still be answered, and the same one may come again, so it takes none of
+// them off. It is the waiting receipt's only when there is no other.
+void Receipts::onRefusal(PURCHASE_FAILED failure)
 {
-    if (const auto rival = takeEarlier(answer)) {
-        waiting->rival = rival;
-        waiting->rivalsOrOwn = answer.outcome;
-    } else {
-        settle(answer.outcome);
-    }
+    if (waiting && !waiting->rival && unanswered.empty())
+        settle(failure);
 }
 
-// Between them the two verdicts answer the waiting receipt and its rival, unless this one may be a third's.
-void Receipts::onSecondVerdict(const Answer& answer)
+void Receipts::onFirstAcceptance(const Answer& answer)
 {
-    const auto eitherProduct = either(waiting->rival->productId, waiting->productId);
-    if (mayAnswerEarlier(answer)) {
-        widenEarlier(answer, eitherProduct); // one of them stands for the receipt left unanswered
-        settle(PURCHASE_FAILED::NOT_CONFIRMED);
-    } else if (!answer.mayAnswer(waiting->rival->productId) || answer.outcome == waiting->rivalsOrOwn) {
-        settle(answer.outcome);
-    } else {
-        settle(PURCHASE_FAILED::NOT_CONFIRMED);
-    }
+    if (const auto rival = takeEarlier(answer))
+        waiting->rival = rival;
+    else
+        settle(std::nullopt);
+}
+
+// Between them the two acceptances answer the waiting receipt and its rival, unless this one may be a third's.
+void Receipts::onSecondAcceptance(const Answer& answer)
+{
+    if (!mayAnswerEarlier(answer))
+        return settle(std::nullopt);
+    // One of the three is left unanswered, and it may be the waiting receipt, whose wait ends now.
+    const Unanswered leftOver{either(waiting->rival->productId, waiting->productId),
+                              client.tasks.now() + UNANSWERED_KEPT_FOR};
+    widenEarlier(answer, leftOver);
+    settle(PURCHASE_FAILED::NOT_CONFIRMED);
 }
 
 // The waiting prompt goes on inside `resolve` and ends its wait, so the answer it waits for is held here.
@@ -129,6 +132,20 @@ void Receipts::settle(Outcome outcome)
     const auto verdict = waiting->verdict;
     waiting->isAnswered = true;
     verdict.resolve(outcome);
+}
+
+// Each receipt is kept for a while from the end of its own wait. Those lost are let go here too, so that a game
+// server that never answers does not make the list grow with every purchase.
+void Receipts::keepUnanswered(std::optional<std::int64_t> productId)
+{
+    forgetLost();
+    unanswered.push_back({productId, client.tasks.now() + UNANSWERED_KEPT_FOR});
+}
+
+void Receipts::forgetLost()
+{
+    std::erase_if(unanswered,
+                  [now = client.tasks.now()](const Unanswered& receipt) { return receipt.forgetAt <= now; });
 }
 
 // Takes off the first receipt that the verdict may answer. It may be another's of those, so each of them comes to
@@ -141,7 +158,7 @@ std::optional<Receipts::Unanswered> Receipts::takeEarlier(const Answer& answer)
         return std::nullopt;
     const Unanswered taken = *earlier;
     unanswered.erase(earlier);
-    widenEarlier(answer, taken.productId);
+    widenEarlier(answer, taken);
     return taken;
 }
 
@@ -151,11 +168,14 @@ bool Receipts::mayAnswerEarlier(const Answer& answer) const
                                [&](const Unanswered& receipt) { return answer.mayAnswer(receipt.productId); });
 }
 
-void Receipts::widenEarlier(const Answer& answer, std::optional<std::int64_t> productId)
+// Each receipt that the verdict may answer comes to stand for the other too, and is kept as long as either would be.
+void Receipts::widenEarlier(const Answer& answer, const Unanswered& other)
 {
     for (Unanswered& receipt : unanswered) {
-        if (answer.mayAnswer(receipt.productId))
-            receipt.productId = either(receipt.productId, productId);
+        if (answer.mayAnswer(receipt.productId)) {
+            receipt.productId = either(receipt.productId, other.productId);
+            receipt.forgetAt = std::max(receipt.forgetAt, other.forgetAt);
+        }
     }
 }
 

@@ -13,9 +13,11 @@ namespace quelmar::purchase {
 void handOverGear(Client& client, const PurchaseRequest& request, const ProductInfo& info);
 
 // A developer product's receipts and the game server's verdicts on them. A verdict names the player, perhaps the
-// product, but never the receipt. A receipt whose wait ran out may get its verdict yet, so a verdict that may be
-// either its or the waiting receipt's decides nothing until a second one tells them apart or agrees with it. A
-// receipt unanswered long after its wait is taken as lost, so that it weighs on no later purchase.
+// product, but never the receipt. A receipt whose wait ran out may get its verdict yet, so an acceptance that may be
+// either its or the waiting receipt's decides nothing until a second one tells them apart or joins it. A refusal
+// names no product, and the platform hands a refused receipt to the game server again: a refusal decides a purchase
+// only while no other receipt may still get a verdict, and a refused receipt may still get one. A receipt unanswered
+// long after its wait is taken as lost, so that it weighs on no later purchase.
 class Receipts {
 public:
     explicit Receipts(Client& client);
@@ -35,29 +37,31 @@ private:
         bool mayAnswer(std::optional<std::int64_t> receiptProduct) const;
     };
 
-    // A receipt whose wait ran out. After a verdict that may have been either of two, it stands for both.
+    // A receipt that may still get a verdict. After a verdict that may have been either of two, it stands for both.
     struct Unanswered {
         std::optional<std::int64_t> productId; // nothing: it may be of any product
-        Seconds forgetAt;
+        Seconds forgetAt;                      // the latest of those it stands for
     };
 
     struct Wait {
         std::int64_t productId;
         Pending<Outcome> verdict;
         bool isAnswered = false; // by verdicts, and not by the time limit
-        // An earlier receipt taken off the unanswered list for a verdict that may be its or this one's.
+        // An earlier receipt taken off the unanswered list for an acceptance that may be its or this one's.
         std::optional<Unanswered> rival;
-        Outcome rivalsOrOwn; // what that verdict said
     };
 
     void onVerification(const Value& verdict);
     std::optional<Answer> read(const Value& verdict) const;
-    void onFirstVerdict(const Answer& answer);
-    void onSecondVerdict(const Answer& answer);
+    void onRefusal(PURCHASE_FAILED failure);
+    void onFirstAcceptance(const Answer& answer);
+    void onSecondAcceptance(const Answer& answer);
     void settle(Outcome outcome);
+    void keepUnanswered(std::optional<std::int64_t> productId);
+    void forgetLost();
     std::optional<Unanswered> takeEarlier(const Answer& answer);
     bool mayAnswerEarlier(const Answer& answer) const;
-    void widenEarlier(const Answer& answer, std::optional<std::int64_t> productId);
+    void widenEarlier(const Answer& answer, const Unanswered& other);
 
     Client& client;
     Marketplace& marketplace;

@@ -63,7 +63,8 @@ enum class PURCHASE_FAILED {
     DID_NOT_BUY_DRAVS,
     PROMPT_PURCHASE_ON_GUEST,
     THIRD_PARTY_DISABLED,
-    NOT_CONFIRMED, // the game server did not verify a developer product's receipt in time
+    NOT_CONFIRMED, // a developer product may have been charged, but the web or the game server did not confirm it
+    NOT_GRANTED,   // the game server refused a developer product's receipt, which comes only once the money is taken
 };
 
 } // namespace quelmar::purchase

@@ -13,11 +13,14 @@ using enum PURCHASE_FAILED;
 
 constexpr int MAX_RETRIES = 3;
 constexpr Seconds RETRY_DELAY = 1;
+// A web request unanswered for this long has failed, so that no prompt waits for ever.
+constexpr Seconds WEB_ANSWER_BOUND = 30;
 
 template <class T>
 struct Answer {
     std::optional<T> value;
-    std::string error; // when there is no value
+    std::string error;      // when there is no value
+    bool isGivenUp = false; // no answer came in time: what was asked may yet have been done
 };
 
 template <class T>
@@ -30,6 +33,15 @@ Answer<T> await(const Pending<T>& pending)
     }
 }
 
+// A later answer is dropped: the prompt has gone on without it.
+Answer<std::string> awaitWeb(Client& client, const Pending<std::string>& request)
+{
+    request.giveUpAfter(client.tasks, WEB_ANSWER_BOUND);
+    auto answer = await(request);
+    answer.isGivenUp = request.isGivenUp();
+    return answer;
+}
+
 void print(Client& client, const std::string& text, const std::string& detail)
 {
     client.log.print("PurchasePromptScript: " + text + (detail.empty() ? "" : "\t" + detail));
@@ -38,7 +50,7 @@ void print(Client& client, const std::string& text, const std::string& detail)
 // Each request carries the login, so each goes over https, as the platform sends them unless told otherwise.
 std::optional<std::string> get(Client& client, const std::string& operation, std::string path, WebOptions options = {})
 {
-    const auto answer = await(client.services.get<WebApi>().get(std::move(path), std::move(options)));
+    const auto answer = awaitWeb(client, client.services.get<WebApi>().get(std::move(path), std::move(options)));
     if (!answer.value)
         print(client, operation + " failed because", answer.error);
     return answer.value;
@@ -65,7 +77,8 @@ std::optional<double> readBalance(const Value& value)
 
 Answer<std::string> postForm(Client& client, const std::string& path, const std::string& form)
 {
-    return await(client.services.get<WebApi>().post(path, form, {.contentType = "application/x-www-form-urlencoded"}));
+    return awaitWeb(
+        client, client.services.get<WebApi>().post(path, form, {.contentType = "application/x-www-form-urlencoded"}));
 }
 
 std::string formStart(std::int64_t productId, Currency currency)
@@ -155,11 +168,15 @@ PurchaseOutcome sendPurchaseRequest(Client& client, ItemKind kind, const Product
 
     const auto post = kind == ItemKind::Product ? postProductPurchase : postAssetPurchase;
     const auto answer = post(client, *info.productId, price);
+    // A developer product's attempt whose answer is lost may have taken the money: only the web's refusal says not.
+    // So may a purchase whose answer was given up on while it was on its way.
+    const bool mayBeDone = kind == ItemKind::Product || answer.isGivenUp;
+    const PURCHASE_FAILED unheard = mayBeDone ? NOT_CONFIRMED : DEFAULT_ERROR;
     if (!answer.value)
-        return fail("failed because", answer.error);
+        return fail("failed because", answer.error, unheard);
     const auto record = decodeRecord(answer.value);
     if (!record)
-        return fail("failed to parse JSON of", std::to_string(*info.productId));
+        return fail("failed to parse JSON of", std::to_string(*info.productId), unheard);
 
     const Value status = (*record)["status"];
     if (isRefusal(*record) && status != "AlreadyOwned")
@@ -169,8 +186,9 @@ PurchaseOutcome sendPurchaseRequest(Client& client, ItemKind kind, const Product
         return Bought();
 
     const Value receipt = (*record)["receipt"];
-    if (receipt.isNothing())
-        return fail("failed because no dev product receipt was returned for", std::to_string(*info.productId));
+    if (receipt.isNothing()) // sold, so charged, but there is nothing for the game server to grant
+        return fail("failed because no dev product receipt was returned for", std::to_string(*info.productId),
+                    NOT_CONFIRMED);
     return Bought{receipt.toText()};
 }
 

@@ -41,9 +41,10 @@ std::string failureMessage(PURCHASE_FAILED failure, const std::string& itemName,
     const std::string notCharged = " Your account has not been charged.";
     const std::string tryLater = notCharged + " Please try again later.";
     const std::string ofItem = itemName.empty() ? "" : " of " + itemName;
-    const auto because = [&](const std::string& reason) {
-        return "Your purchase" + ofItem + " failed because " + reason + "." + tryLater;
+    const auto failedBecause = [&](const std::string& reason) {
+        return "Your purchase" + ofItem + " failed because " + reason + ".";
     };
+    const auto because = [&](const std::string& reason) { return failedBecause(reason) + tryLater; };
 
     switch (failure) {
     case IN_GAME_PURCHASE_DISABLED: return because("In-game purchases are temporarily disabled");
@@ -63,6 +64,8 @@ std::string failureMessage(PURCHASE_FAILED failure, const std::string& itemName,
     case NOT_CONFIRMED: // the account may well have been charged
         return "We couldn't confirm your purchase" + ofItem +
                " at this time. Please check your balance before you try again.";
+    case NOT_GRANTED: // the account has been charged
+        return failedBecause("something went wrong") + " Please try again later.";
     case DEFAULT_ERROR: break;
     }
     return because("something went wrong");

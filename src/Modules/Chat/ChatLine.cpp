@@ -37,6 +37,15 @@ Color playerColorOf(const Context& context, const ChatMessage& message)
     return player->TeamColor->color;
 }
 
+// The message runs in the direction of its own first letter, the blanks before it left to right. Plain ASCII runs left
+// to right anyway.
+std::string isolated(std::string_view message)
+{
+    if (std::all_of(message.begin(), message.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return std::string(message);
+    return std::string(ISOLATE_BEGIN).append(message).append(ISOLATE_END);
+}
+
 } // namespace
 
 ChatLine::ChatLine(Client& client, const Settings& settings)
@@ -203,8 +212,7 @@ void ChatLine::addMessage(std::string_view text, double nameWidth)
     const double blanks = std::ceil(nameWidth / std::max(widthOf(" "), 1.0)) + 1;
     const std::string indent(static_cast<std::size_t>(blanks), ' ');
     messageLabel = addText<TextLabel>("ChatMessage", settings.DefaultMessageTextColor);
-    Set(messageLabel,
-        {prop::Size = {1, -left, 1, 0}, prop::TextWrapped = true, prop::Text = indent + std::string(text)});
+    Set(messageLabel, {prop::Size = {1, -left, 1, 0}, prop::TextWrapped = true, prop::Text = indent + isolated(text)});
     if (messageLabel->Text == REFUSED_TEXT)
         messageLabel->Text = indent + "[Content Deleted]";
 }

@@ -7,9 +7,10 @@ constexpr int MINUTE = 60;
 constexpr int HOUR = 60 * MINUTE;
 constexpr int DAY = 24 * HOUR;
 
+// Of a number below 100.
 std::string twoDigits(int number)
 {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+    return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
 }
 
 } // namespace

@@ -30,18 +30,26 @@ public:
     {
         const Vec2 center = rect.center() + (area.center() - size() / 2).rotated(rotation);
         const Rect placed = rotation == 0 ? area.moved(rect.Min) : Rect::at(center - area.size() / 2, area.size());
-        if (!area.isEmpty() && (rotation != 0 || placed.touches(clip)))
+        if (area.isEmpty())
+            return;
+        if (rotation != 0 || placed.touches(clip))
             list.items.push_back({placed, clip, rotation, shape});
+        else
+            clipsAway = true;
     }
 
     // What is added from now on stays inside the object.
     void clipToObject() { clip = rotation == 0 ? clip.intersected(rect) : clip; }
+
+    // Whether something was left out for lying outside the clip.
+    bool clippedAway() const { return clipsAway; }
 
 private:
     DrawList& list;
     Rect rect;
     Rect clip;
     double rotation;
+    bool clipsAway = false;
 };
 
 } // namespace quelmar

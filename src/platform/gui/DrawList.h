@@ -5,9 +5,11 @@
 #include "platform/gui/Geometry.h"
 #include "platform/text/TextRuns.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct Fill {
     double opacity = 1;
     Color borderColor;
     double borderWidth = 0;
+
+    friend bool operator==(const Fill&, const Fill&) = default;
 };
 
 // An image stretched over the rectangle.
@@ -28,6 +32,8 @@ struct Picture {
     double opacity = 1;
     // In the image's own pixels: the middle of a nine-slice, whose corners keep their size. It may be empty.
     std::optional<Rect> sliceCenter;
+
+    friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 // One line of text that fills the rectangle, whose height is the line height. It may be invalid UTF-8.
@@ -43,6 +49,16 @@ struct TextRun {
     double opacity = 1;
     Color outlineColor;
     double outlineOpacity = 0; // of a line one pixel wide
+
+    // The runs compare by their contents, as the text does.
+    friend bool operator==(const TextRun& one, const TextRun& other)
+    {
+        const auto rest = [](const TextRun& run) {
+            return std::tie(run.text, run.font, run.lineHeight, run.color, run.bottomColor, run.opacity,
+                            run.outlineColor, run.outlineOpacity);
+        };
+        return rest(one) == rest(other) && std::ranges::equal(one.runs, other.runs);
+    }
 };
 
 struct DrawItem {
@@ -50,6 +66,9 @@ struct DrawItem {
     Rect clip;
     double rotation = 0; // degrees clockwise about the rectangle's centre
     std::variant<Fill, Picture, TextRun> shape;
+
+    // Texts and addresses compare by their contents.
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // The texts and addresses are views into the GUI objects: draw the list before anything else touches the client.

@@ -122,9 +122,12 @@ void GuiNode::invalidatePlace() const
 // afresh from the node anyway, and a hidden child's holds no position.
 void GuiNode::onMoved(const Dim2& position) const
 {
-    requestRedraw();
-    if (!above)
+    // Nothing inside the node changes, only where its parent draws it: the screen may take its subtree over as a whole.
+    if (!above) {
+        requestRedraw();
         return;
+    }
+    above->requestRedraw();
     if (ChildPlaces* list = above->places.get(); list && slot < list->entries.size()) {
         ChildPlace& entry = list->entries[slot];
         if (!entry.isStale && entry.object) {

@@ -88,6 +88,8 @@ public:
 
     virtual void paint(Canvas& canvas) const;
     virtual bool freesPointer() const { return false; }
+    // Whether it draws scroll bars over its children.
+    virtual bool hasBars() const { return false; }
 
 protected:
     GuiObject() { isGuiObject = true; }

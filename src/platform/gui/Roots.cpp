@@ -26,6 +26,8 @@ void GuiContainer::setShown(bool wanted)
     const auto box = stage() ? stage()->focusedBox : nullptr;
     if (!shown && box && box->isDescendantOf(*this))
         box->releaseFocus();
+    if (!shown)
+        Hidden.fire();
 }
 
 bool isHiddenWithItsGui(const Scope* script)

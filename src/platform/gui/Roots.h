@@ -20,6 +20,8 @@ public:
     void setShown(bool shown);
     bool isShown() const { return shown; }
 
+    Event<> Hidden; // once the switch has gone off
+
 private:
     Vec2 measure() const override { return area; }
 

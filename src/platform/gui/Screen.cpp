@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <typeinfo>
+#include <type_traits>
 #include <utility>
 
 namespace quelmar {
@@ -21,6 +21,12 @@ constexpr double HIGHLIGHT_MARGIN = 3;
 constexpr Picture HIGHLIGHT{.address = "qmrasset://textures/skins/Selection.png",
                             .sliceCenter = Rect{{10, 10}, {22, 22}}};
 
+bool holds(const Rect& outer, const Rect& inner)
+{
+    return outer.Min.X <= inner.Min.X && outer.Min.Y <= inner.Min.Y && inner.Max.X <= outer.Max.X &&
+           inner.Max.Y <= outer.Max.Y;
+}
+
 } // namespace
 
 // What an object takes over from its ancestors.
@@ -29,6 +35,7 @@ struct Screen::Surroundings {
     double rotation = 0;
     Vec2 shift; // a point is turned by `rotation` about the window's corner, then moved by this
     bool takesPointer = true;
+    bool* leftOut = nullptr; // set when a child is left out for lying outside the clip
 };
 
 Screen::Screen(Tasks& tasks, TextService& fonts, Camera& camera)
@@ -86,9 +93,10 @@ void Screen::fitRoots()
     playerGui->setArea(area);
 }
 
-Vec2 Screen::measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth) const
+Vec2 Screen::measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth,
+                         ParagraphDirection direction) const
 {
-    return layOutText(stage.fonts, stage.segmenter, text, font, size, wrapWidth).bounds;
+    return layOutText(stage.fonts, stage.segmenter, text, font, size, wrapWidth, direction).bounds;
 }
 
 template <class Root>
@@ -151,31 +159,70 @@ void Screen::highlight(const Ref<GuiObject>& object)
     repaintsAll = true;
 }
 
+// Leaves nothing from which to keep a subtree, and no size, extent or child place worked out.
+void Screen::forgetWork()
+{
+    present.placed.clear();
+    repaintsAll = true;
+    const auto forget = [](const auto& self, GuiNode& node) -> void {
+        node.invalidateSize();
+        node.extentIsValid = false;
+        node.places.reset();
+        for (GuiNode* child : node.laidOut)
+            self(self, *child);
+    };
+    forget(forget, *coreGui);
+    forget(forget, *playerGui);
+}
+
 void Screen::refresh()
 {
     if (!link->needsRedraw)
         return;
     link->needsRedraw = false;
 
+    if (!keepsWork)
+        forgetWork();
     std::swap(previous, present);
     present.placed.clear();
     present.order.clear();
     present.round = link->round++;
-    auto billboards = roots<Billboard>();
-    std::stable_sort(billboards.begin(), billboards.end(),
-                     [](const auto& a, const auto& b) { return a->distance() > b->distance(); });
-    for (const auto& billboard : billboards)
-        placeRoot(*billboard, billboard->Active);
-    for (const auto& root : roots<ScreenGui>())
-        placeRoot(*root, true);
+    findDrawnRoots();
+    for (GuiRoot* root : drawnRoots) {
+        const auto* billboard = dynamic_cast<const Billboard*>(root);
+        placeRoot(*root, !billboard || billboard->Active);
+    }
 
     DrawList& list = present.list;
     list.items.clear();
     list.freesPointer = false;
     list.revision = previous.list.revision + 1;
+    copyFrom = copyTo = 0;
     for (const std::uint32_t index : present.order)
         paint(present.placed[index]);
+    flushCopies();
     repaintsAll = false;
+}
+
+// The billboards from the farthest to the nearest, then the screen roots, the player's before the core's.
+void Screen::findDrawnRoots()
+{
+    drawnRoots.clear();
+    const auto findAll = [&](auto* kind) {
+        using Root = std::remove_pointer_t<decltype(kind)>;
+        for (const GuiContainer* container :
+             {static_cast<GuiContainer*>(playerGui.get()), static_cast<GuiContainer*>(coreGui.get())}) {
+            for (GuiNode* node : container->guiChildren()) {
+                if (auto* root = dynamic_cast<Root*>(node))
+                    drawnRoots.push_back(root);
+            }
+        }
+    };
+    findAll(static_cast<Billboard*>(nullptr));
+    std::stable_sort(drawnRoots.begin(), drawnRoots.end(), [](const GuiRoot* a, const GuiRoot* b) {
+        return static_cast<const Billboard*>(a)->distance() > static_cast<const Billboard*>(b)->distance();
+    });
+    findAll(static_cast<ScreenGui*>(nullptr));
 }
 
 void Screen::placeRoot(GuiRoot& root, bool takesPointer)
@@ -219,19 +266,22 @@ bool Screen::orderByFewZ(std::size_t first)
     std::array<int, MOST_Z_VALUES> zValues{};
     std::array<std::uint32_t, MOST_Z_VALUES> counts{};
     std::size_t zCount = 0;
-    sortKeys.clear(); // the run of each entry
+    std::size_t run = 0;                    // neighbours in tree order mostly share their z
+    sortKeys.resize(placed.size() - first); // the run of each entry
     for (std::size_t index = first; index < placed.size(); ++index) {
         const int z = placed[index].zIndex;
-        std::size_t run = 0;
-        while (run < zCount && zValues[run] != z)
-            ++run;
-        if (run == zCount) {
-            if (zCount == MOST_Z_VALUES)
-                return false;
-            zValues[zCount++] = z;
+        if (zCount == 0 || zValues[run] != z) {
+            run = 0;
+            while (run < zCount && zValues[run] != z)
+                ++run;
+            if (run == zCount) {
+                if (zCount == MOST_Z_VALUES)
+                    return false;
+                zValues[zCount++] = z;
+            }
         }
         ++counts[run];
-        sortKeys.push_back(run);
+        sortKeys[index - first] = run;
     }
 
     std::array<std::uint32_t, MOST_Z_VALUES> nextOf{}; // where the next entry of each run goes
@@ -257,6 +307,8 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         const Vec2 childCorner = area.Min + position.resolve(area.size());
         if (around.rotation != 0 || extent.moved(childCorner).touches(around.clip))
             place(child, childCorner, around);
+        else if (around.leftOut)
+            *around.leftOut = true;
     };
     if (const auto* places = parent.childPlaces()) {
         // A first pass compares each child's reach with the clip, both from the top of the content area; it leaves
@@ -271,8 +323,12 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         for (std::size_t index = 0; index < places->entries.size(); ++index) {
             const GuiNode::Reach& reach = places->reaches[index];
             const GuiNode::ChildPlace& child = places->entries[index];
-            if (reach.top <= viewBottom && viewTop <= reach.bottom && child.object)
-                placeInView(*child.object, child.position, child.extent);
+            if (reach.top <= viewBottom && viewTop <= reach.bottom) {
+                if (child.object)
+                    placeInView(*child.object, child.position, child.extent);
+            } else if (reach.top <= reach.bottom && around.leftOut) {
+                *around.leftOut = true; // a shown child: a hidden one reaches nowhere
+            }
         }
         return;
     }
@@ -307,14 +363,19 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     placed.push_back(entry);
     if (object.Clips && around.rotation == 0)
         around.clip = around.clip.intersected(rect);
+    bool leftOut = false;
+    around.leftOut = &leftOut;
     if (!around.clip.isEmpty()) {
         placeChildren(object, corner, around);
-        if (typeid(object) == typeid(ScrollingFrame)) {
+        if (object.hasBars()) {
             entry.isBars = true;
             placed.push_back(entry);
         }
+    } else {
+        leftOut = !object.guiChildren().empty();
     }
     placed[index].subtreeEnd = static_cast<std::uint32_t>(placed.size());
+    placed[index].clipsNothing = !leftOut;
 }
 
 // Whether the entry was worked out from the same corner and surroundings, and so would come out the same.
@@ -333,29 +394,63 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     if (from >= previous.placed.size())
         return false;
     const Placed& was = previous.placed[from];
-    if (was.object != &object || was.isBars || !wasPlacedIn(was, corner, outer))
+    if (was.object != &object || was.isBars)
+        return false;
+    const bool stays = wasPlacedIn(was, corner, outer);
+    if (!stays && !canMove(object, was, corner, outer))
         return false;
 
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
     object.placedAt = index;
+    const Vec2 movedBy = stays ? Vec2() : corner - was.corner;
     placed.insert(placed.end(), previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
     const std::uint32_t shift = index - from;
     for (auto each = placed.begin() + index; each != placed.end(); ++each) {
         each->isKept = true;
         each->subtreeEnd += shift;
+        each->movedBy = movedBy;
+        if (!stays) {
+            each->outerClip = outer.clip;
+            each->corner = each->corner + movedBy;
+            each->rect = each->rect.moved(movedBy);
+            if (each->clip != outer.clip)
+                each->clip = each->clip.moved(movedBy);
+        }
     }
     return true;
 }
 
+// Whether the subtree, unchanged inside, can be taken over moved as a whole: nothing of it is turned, every object of
+// it lay inside the clip and still does, and nothing of it was left out for lying outside a clip. So every clip from
+// inside it moves with it, and what is left out stays the same (but for items beyond an object's bounds: see
+// `copyMovedItems`).
+bool Screen::canMove(const GuiObject& object, const Placed& was, Vec2 corner, const Surroundings& outer) const
+{
+    if (outer.rotation != 0 || was.outerRotation != 0 || was.outerShift != outer.shift || was.clip != outer.clip ||
+        was.takesPointer != outer.takesPointer)
+        return false;
+    const Vec2 movedBy = corner - was.corner;
+    const auto begin = previous.placed.begin() + object.placedAt;
+    return std::all_of(begin, previous.placed.begin() + was.subtreeEnd, [&](const Placed& each) {
+        return each.clipsNothing && each.rotation == 0 && holds(outer.clip, each.rect) &&
+               holds(outer.clip, each.rect.moved(movedBy));
+    });
+}
+
 void Screen::paint(Placed& each)
 {
+    present.list.freesPointer = present.list.freesPointer || each.freesPointer;
+    const bool copies = each.isKept && !repaintsAll && each.object != highlighted.get();
+    if (copies && each.movedBy == Vec2()) {
+        copyItems(each);
+        return;
+    }
+    flushCopies();
     auto& items = present.list.items;
     const auto begin = static_cast<std::uint32_t>(items.size());
-    if (each.isKept && !repaintsAll && each.object != highlighted.get()) {
-        items.insert(items.end(), previous.list.items.begin() + each.itemsBegin,
-                     previous.list.items.begin() + each.itemsEnd);
-    } else {
+    if (!copies || !copyMovedItems(each)) {
+        items.resize(begin);
         Canvas canvas(present.list, each.rect, each.clip, each.rotation);
         if (each.isBars) {
             static_cast<const ScrollingFrame&>(*each.object).paintBars(canvas);
@@ -365,10 +460,50 @@ void Screen::paint(Placed& each)
             if (each.object == highlighted.get())
                 paintHighlight(each);
         }
+        each.clipsNothing = each.clipsNothing && !canvas.clippedAway();
+        present.list.freesPointer = present.list.freesPointer || each.freesPointer;
     }
     each.itemsBegin = begin;
     each.itemsEnd = static_cast<std::uint32_t>(items.size());
-    present.list.freesPointer = present.list.freesPointer || each.freesPointer;
+}
+
+// Adds the entry's items of the refresh before to those that are yet to be copied, which they follow as a rule.
+void Screen::copyItems(Placed& each)
+{
+    if (each.itemsBegin != copyTo) {
+        flushCopies();
+        copyFrom = copyTo = each.itemsBegin;
+    }
+    const auto begin = static_cast<std::uint32_t>(present.list.items.size()) + (copyTo - copyFrom);
+    copyTo = each.itemsEnd;
+    each.itemsEnd = begin + (each.itemsEnd - each.itemsBegin);
+    each.itemsBegin = begin;
+}
+
+void Screen::flushCopies()
+{
+    if (copyFrom == copyTo)
+        return;
+    const auto& before = previous.list.items;
+    present.list.items.insert(present.list.items.end(), before.begin() + copyFrom, before.begin() + copyTo);
+    copyFrom = copyTo;
+}
+
+// False when one of the items comes to lie outside the clip, and so has to be left out: then the entry is painted
+// afresh, which leaves it out.
+bool Screen::copyMovedItems(const Placed& each)
+{
+    auto& items = present.list.items;
+    const auto& before = previous.list.items;
+    for (auto item = before.begin() + each.itemsBegin; item != before.begin() + each.itemsEnd; ++item) {
+        DrawItem& moved = items.emplace_back(*item);
+        moved.rect = moved.rect.moved(each.movedBy);
+        if (moved.clip != each.outerClip)
+            moved.clip = moved.clip.moved(each.movedBy);
+        else if (moved.rotation == 0 && !moved.rect.touches(moved.clip))
+            return false;
+    }
+    return true;
 }
 
 void Screen::paintHighlight(const Placed& each)

@@ -43,7 +43,8 @@ public:
     // Those rows, in window pixels; empty while the keyboard does not show.
     Rect keyboardArea() const;
 
-    Vec2 measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth = {}) const;
+    Vec2 measureText(std::string_view text, Font font, int size, std::optional<double> wrapWidth = {},
+                     ParagraphDirection direction = ParagraphDirection::LeftToRight) const;
 
     // Moves the tweens and the billboards on by one frame.
     void step();
@@ -58,6 +59,10 @@ public:
     void highlight(const Ref<GuiObject>& object);
 
     std::uint64_t layoutCount() const { return link->layoutCount; }
+
+    // While off, each refresh drops all that the refresh before worked out and does everything afresh, as the first
+    // does: the standard against which what is kept is checked.
+    void setKeepsWork(bool keeps) { keepsWork = keeps; }
 
     Stage stage;
     const Ref<StageLink> link;
@@ -76,6 +81,8 @@ private:
         // Taken over unchanged from the refresh before, with its draw items.
         bool isKept = false;
         bool freesPointer = false;
+        // Whether painting it left out nothing for lying outside the clip.
+        bool clipsNothing = true;
         // What its place was worked out from, besides the object: the rest of the surroundings are `clip` and
         // `takesPointer`.
         Vec2 corner;
@@ -85,12 +92,18 @@ private:
         std::uint32_t subtreeEnd = 0;
         std::uint32_t itemsBegin = 0;
         std::uint32_t itemsEnd = 0;
+        // Of one that is kept where its subtree has moved as a whole: how far, and the clip from outside the subtree,
+        // which its draw items keep while every clip from inside it moves with them.
+        Vec2 movedBy;
+        Rect outerClip;
     };
 
     struct Surroundings;
 
     void fitRoots();
+    void forgetWork();
     void refresh();
+    void findDrawnRoots();
     void placeRoot(GuiRoot& root, bool takesPointer);
     void sortByZ(std::size_t first);
     bool orderByFewZ(std::size_t first);
@@ -98,7 +111,11 @@ private:
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
     bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
     static bool wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer);
+    bool canMove(const GuiObject& object, const Placed& was, Vec2 corner, const Surroundings& outer) const;
     void paint(Placed& each);
+    void copyItems(Placed& each);
+    bool copyMovedItems(const Placed& each);
+    void flushCopies();
     void paintHighlight(const Placed& each);
 
     template <class Root>
@@ -110,6 +127,7 @@ private:
     double keyboard = 0;
     Ref<GuiObject> highlighted;
     bool repaintsAll = true;
+    bool keepsWork = true;
 
     // What one refresh placed and drew, and the same of the refresh before, from which every subtree that has not
     // changed since (see `StageLink::round`) is copied rather than worked out again.
@@ -122,6 +140,11 @@ private:
     Drawing present;
     Drawing previous;
     std::vector<std::uint64_t> sortKeys; // kept between frames, so that ordering allocates nothing
+    std::vector<GuiRoot*> drawnRoots;    // likewise, in drawing order
+    // Draw items of the refresh before that are yet to be copied in one go: consecutive kept entries draw
+    // consecutive items.
+    std::uint32_t copyFrom = 0;
+    std::uint32_t copyTo = 0;
 };
 
 } // namespace quelmar

@@ -35,6 +35,7 @@ public:
     void dragThumb(Axis axis, Vec2 movement);
 
     void paintBars(Canvas& canvas) const;
+    bool hasBars() const override { return true; }
     Rect contentArea() const override;
 
 private:

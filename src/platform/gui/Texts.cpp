@@ -57,15 +57,16 @@ TextLayout TextObject::layOut(Vec2 room) const
     const TextSegmenter& segmenter = stage()->segmenter;
     if (!TextScaled)
         return layOutText(fonts, segmenter, Text.get(), Font, FontSize,
-                          TextWrapped ? std::optional(room.X) : std::nullopt);
+                          TextWrapped ? std::optional(room.X) : std::nullopt, TextDirection);
 
     int fitting = 1;
     for (int tooLarge = MAX_FONT_SIZE + 1; tooLarge - fitting > 1;) {
         const int middle = (fitting + tooLarge) / 2;
-        (fitsInto(layOutText(fonts, segmenter, Text.get(), Font, middle, room.X).bounds, room) ? fitting : tooLarge) =
-            middle;
+        (fitsInto(layOutText(fonts, segmenter, Text.get(), Font, middle, room.X, TextDirection).bounds, room)
+             ? fitting
+             : tooLarge) = middle;
     }
-    return layOutText(fonts, segmenter, Text.get(), Font, fitting, room.X);
+    return layOutText(fonts, segmenter, Text.get(), Font, fitting, room.X, TextDirection);
 }
 
 std::size_t TextObject::shownLineCount() const
@@ -146,7 +147,7 @@ void TextObject::onStageJoined()
 bool TextObject::shapesText(const PropertyBase& property) const
 {
     return &property == &Text || &property == &Font || &property == &FontSize || &property == &TextWrapped ||
-           &property == &TextScaled;
+           &property == &TextScaled || &property == &TextDirection;
 }
 
 void TextObject::onPropertyWritten(const PropertyBase& written)

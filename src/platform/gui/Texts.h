@@ -26,6 +26,7 @@ public:
     Property<bool> TextScaled{this, "TextScaled"};   // wraps at the largest size that fits
     Property<AlignX> TextAlignX{this, "TextAlignX", AlignX::Center};
     Property<AlignY> TextAlignY{this, "TextAlignY", AlignY::Center};
+    Property<ParagraphDirection> TextDirection{this, "TextDirection", ParagraphDirection::LeftToRight};
     Property<Color> TextColor{this, "TextColor", DEFAULT_INK};
     Property<double> TextTransparency{this, "TextTransparency"};
     Property<Color> OutlineColor{this, "OutlineColor", BLACK};

@@ -79,15 +79,32 @@ std::vector<std::string> CoreActions::names() const
 
 bool CoreActions::dispatch(const Input& input)
 {
-    const auto latest = std::find_if(actions.rbegin(), actions.rend(), [&](const Action& action) {
-        return action.triggered->hasHandlers() &&
-               std::ranges::any_of(action.triggers, [&](const Trigger& trigger) { return matches(trigger, input); }) &&
-               !isHiddenWithItsGui(action.owner.lock().get());
-    });
+    const auto latest =
+        std::find_if(actions.rbegin(), actions.rend(), [&](const Action& action) { return action.takes(input); });
     if (latest == actions.rend())
         return false;
+    if (input.began())
+        latest->heard.insert(pressOf(input));
+    else if (input.state == InputState::End)
+        latest->heard.erase(pressOf(input));
     latest->triggered->fire(input);
     return true;
+}
+
+void CoreActions::forgetHiddenPresses()
+{
+    for (Action& action : actions) {
+        if (isHiddenWithItsGui(action.owner.lock().get()))
+            action.heard.clear();
+    }
+}
+
+bool CoreActions::Action::takes(const Input& input) const
+{
+    return triggered->hasHandlers() &&
+           std::ranges::any_of(triggers, [&](const Trigger& trigger) { return matches(trigger, input); }) &&
+           (input.state != InputState::End || heard.contains(pressOf(input))) &&
+           !isHiddenWithItsGui(owner.lock().get());
 }
 
 } // namespace quelmar

@@ -3,12 +3,17 @@
 // An action belongs to the script that bound it. While the engine hides the GUI container in which that script lives,
 // the action is passed over as if it were unbound: a hidden interface takes no choice, and the game's own actions
 // beneath it go on working.
+//
+// An action hears the end of a press only when it heard its begin: a release never counts for a press that went
+// elsewhere. Hiding an action's GUI forgets the presses it heard, so that none of them ends in it once it is back.
 #pragma once
 
 #include "platform/input/Input.h"
 #include "platform/runtime/Event.h"
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <variant>
 
 namespace quelmar {
@@ -42,13 +47,24 @@ public:
     // True when an action took the input.
     bool dispatch(const Input& input);
 
+    // Called as the engine hides a GUI container: its scripts' actions forget the presses that they heard.
+    void forgetHiddenPresses();
+
 private:
+    // A key or button of one device, or one finger's touch.
+    using Press = std::tuple<InputType, Key, std::uint64_t>;
+
     struct Action {
         std::string name;
         std::vector<Trigger> triggers;
         std::unique_ptr<Event<Input>> triggered; // has no handler once the script that bound it has ended
         std::weak_ptr<Scope> owner;              // empty for the engine's own bindings
+        std::set<Press> heard;                   // begun here and not yet ended
+
+        bool takes(const Input& input) const;
     };
+
+    static Press pressOf(const Input& input) { return {input.type, input.key, input.touch}; }
 
     std::vector<Action> actions;
 };

@@ -43,7 +43,12 @@ InputState pressState(bool down)
 
 } // namespace
 
-InputRouter::InputRouter(Client& client) : client(client), mouse(makePointer()) {}
+InputRouter::InputRouter(Client& client) : client(client), mouse(makePointer())
+{
+    Screen& screen = client.screen;
+    connections += screen.coreGui->Hidden.connect([this, &screen] { forgetPressesIn(*screen.coreGui); });
+    connections += screen.playerGui->Hidden.connect([this, &screen] { forgetPressesIn(*screen.playerGui); });
+}
 
 bool InputRouter::key(Key key, bool down, InputType source)
 {
@@ -106,7 +111,15 @@ bool InputRouter::touch(std::int64_t finger, InputState state, Vec2 pixel)
 {
     if (state == InputState::Begin) {
         touch(finger, InputState::End, pixel); // in case its last touch never ended
+        if (client.screen.keyboardArea().contains(pixel)) {
+            fingersOnKeyboard.insert(finger);
+            return true;
+        }
         fingers.emplace(finger, Finger{++touchCount, makePointer()});
+    } else if (fingersOnKeyboard.contains(finger)) {
+        if (state == InputState::End)
+            fingersOnKeyboard.erase(finger);
+        return true;
     }
     const auto entry = fingers.find(finger);
     if (entry == fingers.end())
@@ -229,6 +242,17 @@ bool InputRouter::seesInput(const Scope* owner)
 Pointer InputRouter::makePointer()
 {
     return {client.screen, [this](GuiButton& button) { activate(refOf(button)); }};
+}
+
+// A press in progress in what the engine hides ends there: nothing that it began acts once the GUI is back.
+void InputRouter::forgetPressesIn(const GuiContainer& container)
+{
+    client.actions.forgetHiddenPresses();
+    if (const auto pressedOn = selectedAtPress.lock(); pressedOn && pressedOn->isDescendantOf(container))
+        selectedAtPress.reset();
+    mouse.letGoIn(container);
+    for (auto& [number, finger] : fingers)
+        finger.pointer.letGoIn(container);
 }
 
 bool InputRouter::pass(const Input& input, bool keptByGui, bool usedByGui)

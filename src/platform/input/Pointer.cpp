@@ -152,6 +152,21 @@ bool Pointer::turnWheel(const Input& input)
     return frame || targetOf(hits);
 }
 
+void Pointer::letGoIn(const GuiContainer& container)
+{
+    const auto isIn = [&](const auto& object) { return object && object->isDescendantOf(container); };
+    if (isIn(rightTarget))
+        rightTarget = nullptr;
+    if (!grip || !(isIn(grip->target) || isIn(grip->dragged) || isIn(grip->scrolled)))
+        return;
+    showPointer(grip->target, GuiButton::Pointer::Away);
+    const Grip forgotten = std::exchange(*grip, Grip{.start = grip->start, .pressed = grip->pressed});
+    if (const auto dragged = forgotten.dragged) {
+        dragged->Position = dragged->Position - Dim2::pixels(forgotten.pulled);
+        dragged->DragEnded.fire(forgotten.start);
+    }
+}
+
 void Pointer::hover(const Objects& objects, const Input& input)
 {
     const bool isMouse = input.type != InputType::Touch;
@@ -201,6 +216,7 @@ void Pointer::pull(const Input& input)
     if (const auto dragged = grip->dragged) {
         if (travel.length() > CLICK_TOLERANCE)
             grip->target = nullptr;
+        grip->pulled = grip->pulled + input.delta;
         dragged->Position = dragged->Position + Dim2::pixels(input.delta);
     } else if (const auto frame = grip->scrolled; frame && grip->bar) {
         frame->dragThumb(*grip->bar, input.delta);

@@ -17,6 +17,10 @@ public:
     bool release(const Input& input);
     bool turnWheel(const Input& input);
 
+    // Forgets what a press holds in a container that the engine hides: no click comes of it, a scroll stops, and a drag
+    // ends where it began.
+    void letGoIn(const GuiContainer& container);
+
     Vec2 position;
 
 private:
@@ -28,6 +32,7 @@ private:
         Objects pressed;
         Ref<GuiObject> target; // gets the click; null once the press has become a drag or a scroll
         Ref<GuiObject> dragged;
+        Vec2 pulled; // how far the drag has moved it
         Ref<ScrollingFrame> scrolled;
         std::optional<Axis> bar; // without it a finger scrolls the canvas itself
     };

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Tasks.h"
 
 #include <string>
 
@@ -15,8 +16,24 @@ struct Done {};
 template <class T = Done>
 class Pending {
 public:
+    Pending() = default;
+
     void resolve(T value) const { settle(std::move(value), {}); }
     void fail(std::string reason) const { settle(std::nullopt, std::move(reason)); }
+
+    // Fails the call once `bound` has passed without an answer, so that nobody waits for it for ever. An answer that
+    // comes later counts for nothing.
+    void giveUpAfter(Tasks& tasks, Seconds bound) const
+    {
+        tasks.delay(bound, [state = state] {
+            if (!state->isSettled)
+                state->isGivenUp = true;
+            Pending{state}.fail("No answer in time");
+        });
+    }
+
+    // Whether the call failed for want of an answer, so that what it asked may yet have been done.
+    bool isGivenUp() const { return state->isGivenUp; }
 
     // Waits for the answer; raises an error when the call failed.
     T await() const
@@ -33,6 +50,7 @@ public:
 private:
     struct State {
         bool isSettled = false;
+        bool isGivenUp = false;
         std::optional<T> value;
         std::string failure;
         Event<> settled;
@@ -43,7 +61,8 @@ private:
         if (state->isSettled)
             return;
         state->isSettled = true;
-        state->value = std::move(value);
+        if (value)
+            state->value.emplace(std::move(*value));
         state->failure = std::move(failure);
         state->settled.fire();
     }
@@ -55,6 +74,8 @@ private:
             held->settled.wait();
         return held;
     }
+
+    explicit Pending(std::shared_ptr<State> shared) : state(std::move(shared)) {}
 
     std::shared_ptr<State> state = std::make_shared<State>();
 };

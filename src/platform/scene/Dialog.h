@@ -47,6 +47,15 @@ public:
 
     // The part that speaks; null when the parent is anything else.
     Ref<Part> part() const { return as<Part>(Parent.get()); }
+
+    // The player whose client wrote the present in-use mark for itself; null when the mark is clear, or when the
+    // server wrote it. A client's own mark is not the server's: the server has only heard of it from that client.
+    Ref<Player> clientMarker() const { return markingClient.lock(); }
+
+private:
+    void onPropertyWritten(const PropertyBase& written) override;
+
+    std::weak_ptr<Player> markingClient;
 };
 
 } // namespace quelmar

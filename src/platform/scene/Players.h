@@ -13,6 +13,38 @@ enum class Membership { None, Zorvane, VeltZorvane, KaimZorvane };
 // The value of a developer-set control mode that leaves the choice to the user.
 inline constexpr std::string_view USER_CHOICE = "UserChoice";
 
+// A personal-server rank, which tells of every write: also of one that leaves it as it was, since a ban of a player
+// whose rank is still 0 has to be enforced as much as any other.
+class RankProperty final : public Property<int> {
+public:
+    using Property<int>::Property;
+
+    RankProperty& operator=(int rank)
+    {
+        Property<int>::operator=(rank);
+        ++writes;
+        Given.fire(rank);
+        return *this;
+    }
+    RankProperty& operator=(RankProperty& other) { return *this = other.get(); }
+
+    void write(const Value& value) override
+    {
+        Property<int>::write(value);
+        ++writes;
+        Given.fire(get());
+    }
+
+    // How often a rank has been written, also before anybody listened to `Given`.
+    std::size_t timesGiven() const { return writes; }
+
+    // After every write, with the rank written.
+    Event<int> Given;
+
+private:
+    std::size_t writes = 0;
+};
+
 class Player : public Class<Player, Object> {
 public:
     static constexpr std::string_view ClassName = "Player";
@@ -25,7 +57,7 @@ public:
     Property<bool> Neutral{this, "Neutral", true};
     Property<Ref<Model>> Character{this, "Character"};
     Property<bool> AppearanceLoaded{this, "AppearanceLoaded", true};
-    Property<int> PersonalServerRank{this, "PersonalServerRank"};
+    RankProperty PersonalServerRank{this, "PersonalServerRank"};
     Property<bool> MayBuild{this, "MayBuild"};
 
     // What the game's developer has set for this player.

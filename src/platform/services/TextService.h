@@ -41,7 +41,8 @@ class TextService {
 public:
     virtual ~TextService() = default;
 
-    // The run of the line, shaped. Valid until the next call.
+    // The run of the line, shaped. Valid until the next call. The characters that are ignorable by default,
+    // such as a soft hyphen and `ISOLATE_BEGIN`, take no room.
     virtual const ShapedRun& shape(std::string_view line, const TextSpan& run, Font font, int lineHeight) = 0;
 
     // Whether the text may be shown in a label. A refused text reads back as "Label".

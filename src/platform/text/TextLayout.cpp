@@ -20,13 +20,14 @@ struct BreakPoint {
 
 using Points = std::vector<BreakPoint>;
 
-// The runs of a line, shaped, added to `runs`, with the edges of each where they are wanted. Returns the line's width.
-double shapeRuns(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight,
-                 std::vector<PlacedSpan>& runs, std::vector<std::vector<ClusterEdge>>* edges)
+// The runs of a line, with the directions of its paragraph, shaped, added to `runs`, with the edges of each where they
+// are wanted. Returns the line's width.
+double shapeRuns(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                 int lineHeight, std::vector<PlacedSpan>& runs, std::vector<std::vector<ClusterEdge>>* edges)
 {
     double width = 0;
     for (const TextSpan& run : segmenter.visualRuns(line)) {
-        const ShapedRun& answer = fonts.shape(line, run, font, lineHeight);
+        const ShapedRun& answer = fonts.shape(line.text(), run, font, lineHeight);
         runs.push_back({run, width, answer.advance});
         width += answer.advance;
         if (edges)
@@ -72,18 +73,25 @@ private:
 class LineBreaker {
 public:
     LineBreaker(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int lineHeight,
-                double room)
-        : fonts(fonts), segmenter(segmenter), text(text), font(font), lineHeight(lineHeight), room(room)
+                double room, ParagraphDirection direction)
+        : fonts(fonts),
+          segmenter(segmenter),
+          text(text),
+          font(font),
+          lineHeight(lineHeight),
+          room(room),
+          direction(direction)
     {
     }
 
     void addParagraph(std::size_t begin, std::size_t end, TextLayout& layout)
     {
-        const std::string_view paragraph = text.substr(begin, end - begin);
+        paragraphBegin = begin;
+        paragraphEnd = end;
         const std::size_t firstRun = layout.runs.size();
         std::vector<std::vector<ClusterEdge>> edges;
-        const double width =
-            shapeRuns(fonts, segmenter, paragraph, font, lineHeight, layout.runs, std::isinf(room) ? nullptr : &edges);
+        const double width = shapeRuns(fonts, segmenter, ParagraphLine::whole(paragraph(), direction), font, lineHeight,
+                                       layout.runs, std::isinf(room) ? nullptr : &edges);
         if (width <= room + ROUNDING_SLACK) {
             layout.lines.push_back({begin, end, width, 0, firstRun, layout.runs.size() - firstRun});
             return;
@@ -92,7 +100,6 @@ public:
                                             layout.runs.end());
         layout.runs.resize(firstRun);
         pens.emplace(whole, edges);
-        paragraphBegin = begin;
         Points points = breakPoints(begin, end);
         points.push_back({end, end}); // the paragraph's end, where no hyphen is shown
         Points clusters;
@@ -116,6 +123,8 @@ public:
     }
 
 private:
+    std::string_view paragraph() const { return text.substr(paragraphBegin, paragraphEnd - paragraphBegin); }
+
     // Where the line from `start` ends: at the last point that fits, else inside the word, after as many of its
     // clusters as fit and at least one. `clusters` keeps those of a word that takes several lines.
     BreakPoint nextBreak(std::size_t start, std::size_t end, const Points& points, Points& clusters)
@@ -184,8 +193,8 @@ private:
     {
         const double hyphen = broken && endsInSoftHyphen(end) ? hyphenWidth() : 0;
         const std::size_t firstRun = layout.runs.size();
-        const double width =
-            shapeRuns(fonts, segmenter, text.substr(begin, end - begin), font, lineHeight, layout.runs, nullptr);
+        const ParagraphLine line{paragraph(), begin - paragraphBegin, end - paragraphBegin, direction};
+        const double width = shapeRuns(fonts, segmenter, line, font, lineHeight, layout.runs, nullptr);
         layout.lines.push_back({begin, end, width + hyphen, hyphen, firstRun, layout.runs.size() - firstRun});
     }
 
@@ -200,19 +209,21 @@ private:
     Font font;
     int lineHeight;
     double room;
+    ParagraphDirection direction;
     std::optional<PenMap> pens; // of the paragraph being broken
     std::size_t paragraphBegin = 0;
+    std::size_t paragraphEnd = 0;
     std::optional<double> hyphen;
 };
 
 } // namespace
 
 TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int size,
-                      std::optional<double> wrapWidth)
+                      std::optional<double> wrapWidth, ParagraphDirection direction)
 {
     TextLayout layout;
     layout.lineHeight = lineHeight(font, size);
-    LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY));
+    LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY), direction);
     for (std::size_t begin = 0;;) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
         breaker.addParagraph(begin, end, layout);
@@ -231,7 +242,7 @@ TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::s
     return layout;
 }
 
-ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
+ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
                      int lineHeight)
 {
     ShapedLine shaped;
@@ -239,9 +250,21 @@ ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, std::st
     return shaped;
 }
 
-double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
+ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
+                     int lineHeight)
+{
+    return shapeLine(fonts, segmenter, ParagraphLine::whole(line), font, lineHeight);
+}
+
+double lineWidth(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                 int lineHeight)
 {
     return shapeLine(fonts, segmenter, line, font, lineHeight).width;
+}
+
+double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
+{
+    return lineWidth(fonts, segmenter, ParagraphLine::whole(line), font, lineHeight);
 }
 
 double lineWidth(TextService& fonts, std::string_view line, Font font, int lineHeight)

@@ -39,8 +39,10 @@ struct TextLayout {
         return std::span(runs).subspan(line.firstRun, line.runCount);
     }
 
-    std::vector<Line> lines;      // never empty
-    std::vector<PlacedSpan> runs; // of all lines, each with byte offsets into its line
+    std::vector<Line> lines; // never empty
+    // Of all lines, one line's after another's, each with byte offsets into its line and the directions of its
+    // paragraph.
+    std::vector<PlacedSpan> runs;
     int lineHeight = 0;
     Vec2 bounds;       // whole pixels
     PlacedSpan hyphen; // the run of `LINE_END_HYPHEN`
@@ -50,12 +52,19 @@ struct TextLayout {
 // than that between the characters that a reader sees as one. Leading blanks are kept. Each paragraph is shaped once
 // to find its breaks, and each line that it breaks into once more, so that a line is as wide as it is drawn.
 TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int size,
-                      std::optional<double> wrapWidth = std::nullopt);
+                      std::optional<double> wrapWidth = std::nullopt,
+                      ParagraphDirection direction = ParagraphDirection::LeftToRight);
 
+// The runs of a line in its paragraph, shaped and placed from its left, with byte offsets into the line.
+ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                     int lineHeight);
+// Of a line that is a paragraph of its own, running left to right.
 ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
                      int lineHeight);
 
 // The sum of the engine's advances of the line's runs, which is how wide it is drawn.
+double lineWidth(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                 int lineHeight);
 double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight);
 // The same, where no segmenter is at hand: for measuring now and then.
 double lineWidth(TextService& fonts, std::string_view line, Font font, int lineHeight);

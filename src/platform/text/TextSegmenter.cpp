@@ -4,11 +4,14 @@
 
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace quelmar {
 namespace {
@@ -49,6 +52,7 @@ struct Character {
     std::size_t begin = 0; // byte offset into the line
     std::int32_t unit = 0; // its first UTF-16 unit
     UScriptCode script = USCRIPT_COMMON;
+    char32_t code = 0;
 };
 
 // The line as UTF-16, as the direction rules take it, with where each character begins in the bytes.
@@ -66,8 +70,8 @@ Decoded decode(std::string_view line)
         const char32_t code = utf8::next(line, offset);
         UErrorCode status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(static_cast<UChar32>(code), &status);
-        decoded.characters.push_back(
-            {begin, static_cast<std::int32_t>(decoded.units.size()), U_SUCCESS(status) ? script : USCRIPT_COMMON});
+        decoded.characters.push_back({begin, static_cast<std::int32_t>(decoded.units.size()),
+                                      U_SUCCESS(status) ? script : USCRIPT_COMMON, code});
         if (code < 0x10000) {
             decoded.units.push_back(static_cast<char16_t>(code));
         } else {
@@ -78,9 +82,36 @@ Decoded decode(std::string_view line)
     return decoded;
 }
 
+// Where a closing bracket pairs with an opening one, it takes that one's script, so that both come from one face.
+class Brackets {
+public:
+    void see(Character& character)
+    {
+        const auto code = static_cast<UChar32>(character.code);
+        const auto type = u_getIntPropertyValue(code, UCHAR_BIDI_PAIRED_BRACKET_TYPE);
+        if (type == U_BPT_OPEN) {
+            open.push_back({static_cast<char32_t>(u_getBidiPairedBracket(code)), character.script});
+        } else if (type == U_BPT_CLOSE) {
+            const auto opening = std::find_if(open.rbegin(), open.rend(),
+                                              [&](const Open& each) { return each.closing == character.code; });
+            if (opening == open.rend())
+                return;
+            character.script = opening->script;
+            open.erase(std::prev(opening.base()), open.end());
+        }
+    }
+
+private:
+    struct Open {
+        char32_t closing;
+        UScriptCode script;
+    };
+    std::vector<Open> open;
+};
+
 // Gives each character without a script of its own the script of the one before it, or at the start, of the first
-// after it that has one. Each run of one level is resolved apart, so that a blank between two directions goes with
-// the run in which it is drawn.
+// after it that has one, but for a closing bracket that pairs (see `Brackets`). Each run of one level is resolved
+// apart, so that a blank between two directions goes with the run in which it is drawn.
 void resolveScripts(std::span<Character> characters)
 {
     const auto first = std::find_if(characters.begin(), characters.end(),
@@ -91,11 +122,15 @@ void resolveScripts(std::span<Character> characters)
         return;
     }
     UScriptCode current = first->script;
+    Brackets brackets;
     for (Character& character : characters) {
-        if (hasOwnScript(character.script))
+        if (hasOwnScript(character.script)) {
             current = character.script;
-        else
-            character.script = current;
+            continue;
+        }
+        character.script = current;
+        brackets.see(character);
+        current = character.script;
     }
 }
 
@@ -104,21 +139,44 @@ ScriptCode codeOf(UScriptCode script)
     return hasOwnScript(script) ? packed(uscript_getShortName(script)) : 0;
 }
 
-// The embedding level of each character in a paragraph that runs left to right; all 0 where the rules cannot run.
-std::vector<UBiDiLevel> levelsOf(UBiDi* bidi, const Decoded& decoded)
+bool isMark(char32_t code)
 {
-    std::vector<UBiDiLevel> levels(decoded.characters.size(), UBIDI_LTR);
-    UErrorCode status = U_ZERO_ERROR;
-    if (!bidi)
-        return levels;
-    ubidi_setPara(bidi, decoded.units.data(), static_cast<std::int32_t>(decoded.units.size()), UBIDI_LTR, nullptr,
-                  &status);
-    const UBiDiLevel* byUnit = ubidi_getLevels(bidi, &status);
-    if (U_FAILURE(status) || !byUnit)
-        return levels;
-    for (std::size_t index = 0; index < levels.size(); ++index)
-        levels[index] = byUnit[decoded.characters[index].unit];
-    return levels;
+    return (U_GET_GC_MASK(static_cast<UChar32>(code)) & U_GC_M_MASK) != 0;
+}
+
+UBiDiLevel baseLevel(ParagraphDirection direction)
+{
+    return direction == ParagraphDirection::FirstStrong ? UBIDI_DEFAULT_LTR : UBIDI_LTR;
+}
+
+// Where a line of a paragraph begins in its characters and its UTF-16 units.
+struct LineSpan {
+    std::size_t first = 0; // characters
+    std::size_t last = 0;
+    std::int32_t firstUnit = 0;
+    std::int32_t lastUnit = 0;
+};
+
+// Empty where the line does not begin and end on the paragraph's characters.
+std::optional<LineSpan> spanOf(const Decoded& decoded, const ParagraphLine& line)
+{
+    const auto& characters = decoded.characters;
+    const auto at = [&](std::size_t offset) {
+        return std::partition_point(characters.begin(), characters.end(),
+                                    [&](const Character& character) { return character.begin < offset; });
+    };
+    const auto first = at(line.begin);
+    const auto last = at(line.end);
+    const auto startsAt = [&](auto character, std::size_t offset) {
+        return character == characters.end() ? offset == line.paragraph.size() : character->begin == offset;
+    };
+    if (!startsAt(first, line.begin) || !startsAt(last, line.end))
+        return std::nullopt;
+    const auto unitAt = [&](auto character) {
+        return character == characters.end() ? static_cast<std::int32_t>(decoded.units.size()) : character->unit;
+    };
+    return LineSpan{static_cast<std::size_t>(first - characters.begin()),
+                    static_cast<std::size_t>(last - characters.begin()), unitAt(first), unitAt(last)};
 }
 
 // Moves a boundary that the rules gave onto a character boundary within the text, past `after`.
@@ -159,6 +217,22 @@ UBreakIterator* openBreaks(UBreakIteratorType type)
 
 } // namespace
 
+std::vector<ByteRange> excessMarks(std::string_view text)
+{
+    std::vector<ByteRange> found;
+    int marks = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t begin = offset;
+        if (!isMark(utf8::next(text, offset)))
+            marks = 0;
+        else if (++marks > MOST_MARKS_ON_A_LETTER && !found.empty() && found.back().end == begin)
+            found.back().end = offset;
+        else if (marks > MOST_MARKS_ON_A_LETTER)
+            found.push_back({begin, offset});
+    }
+    return found;
+}
+
 // A rule table, opened at its first use. Null where its data could not be opened: the text is then cut only at
 // characters.
 template <class Handle, void (*close)(Handle*)>
@@ -189,13 +263,28 @@ private:
 
 struct TextSegmenter::Tables {
     Lazy<UBiDi, ubidi_close> bidi;
+    Lazy<UBiDi, ubidi_close> lineBidi;
     Lazy<UBreakIterator, ubrk_close> lines;
     Lazy<UBreakIterator, ubrk_close> clusters;
+
+    // The last paragraph whose directions were resolved; `bidi` holds them and points into its units.
+    struct Paragraph {
+        std::string text;
+        ParagraphDirection direction = ParagraphDirection::LeftToRight;
+        Decoded decoded;
+        bool leftToRight = true; // every level is 0, or the rules could not run
+    } paragraph;
 
     UBiDi* directions()
     {
         return bidi.get([] { return ubidi_open(); });
     }
+    UBiDi* lineDirections()
+    {
+        return lineBidi.get([] { return ubidi_open(); });
+    }
+    const Paragraph& resolved(std::string_view text, ParagraphDirection direction);
+    std::vector<UBiDiLevel> levelsOf(const LineSpan& line);
     UBreakIterator* lineRules()
     {
         return lines.get([] { return openBreaks(UBRK_LINE); });
@@ -216,16 +305,69 @@ TextSegmenter::Tables& TextSegmenter::open() const
     return *tables;
 }
 
-std::vector<TextSpan> TextSegmenter::visualRuns(std::string_view line) const
+const TextSegmenter::Tables::Paragraph& TextSegmenter::Tables::resolved(std::string_view text,
+                                                                        ParagraphDirection direction)
 {
-    if (line.empty())
-        return {};
-    if (isAscii(line)) // all left to right, and Latin wherever there is a letter
-        return {{0, line.size(), false, std::any_of(line.begin(), line.end(), isAsciiLetter) ? LATIN : 0}};
+    if (paragraph.text == text && paragraph.direction == direction && !paragraph.decoded.characters.empty())
+        return paragraph;
+    paragraph.text.assign(text);
+    paragraph.direction = direction;
+    paragraph.decoded = decode(paragraph.text);
+    paragraph.leftToRight = true;
+    UBiDi* rules = directions();
+    if (!rules)
+        return paragraph;
+    const std::u16string& units = paragraph.decoded.units;
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(rules, units.data(), static_cast<std::int32_t>(units.size()), baseLevel(direction), nullptr, &status);
+    paragraph.leftToRight = U_FAILURE(status) || ubidi_getDirection(rules) == UBIDI_LTR;
+    return paragraph;
+}
 
-    Decoded decoded = decode(line);
-    const std::vector<UBiDiLevel> levels = levelsOf(open().directions(), decoded);
-    auto& characters = decoded.characters;
+// The level of each character of a line of the paragraph, with the line's own rules applied to its end: trailing
+// blanks take the paragraph's level. Empty where the rules cannot run on that line.
+std::vector<UBiDiLevel> TextSegmenter::Tables::levelsOf(const LineSpan& line)
+{
+    if (paragraph.leftToRight)
+        return std::vector<UBiDiLevel>(line.last - line.first, UBIDI_LTR);
+    const bool whole = line.first == 0 && line.last == paragraph.decoded.characters.size();
+    UBiDi* lineRules = whole ? directions() : lineDirections();
+    if (!lineRules)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    if (!whole)
+        ubidi_setLine(directions(), line.firstUnit, line.lastUnit, lineRules, &status);
+    const UBiDiLevel* byUnit = U_SUCCESS(status) ? ubidi_getLevels(lineRules, &status) : nullptr;
+    if (U_FAILURE(status) || !byUnit)
+        return {};
+    std::vector<UBiDiLevel> levels;
+    levels.reserve(line.last - line.first);
+    for (std::size_t index = line.first; index < line.last; ++index)
+        levels.push_back(byUnit[paragraph.decoded.characters[index].unit - line.firstUnit]);
+    return levels;
+}
+
+std::vector<TextSpan> TextSegmenter::visualRuns(const ParagraphLine& line) const
+{
+    const std::string_view text = line.text();
+    if (text.empty())
+        return {};
+    if (isAscii(line.paragraph)) // all left to right, and Latin wherever there is a letter
+        return {{0, text.size(), false, std::any_of(text.begin(), text.end(), isAsciiLetter) ? LATIN : 0}};
+
+    Tables& rules = open();
+    const Tables::Paragraph& paragraph = rules.resolved(line.paragraph, line.direction);
+    const std::optional<LineSpan> span = spanOf(paragraph.decoded, line);
+    std::vector<UBiDiLevel> levels = span ? rules.levelsOf(*span) : std::vector<UBiDiLevel>{};
+    if (levels.empty() && text.size() != line.paragraph.size()) // the line is resolved alone
+        return visualRuns(ParagraphLine::whole(text, line.direction));
+    if (levels.empty()) // the rules cannot run: all left to right
+        levels.assign(span->last - span->first, UBIDI_LTR);
+
+    std::vector<Character> characters(paragraph.decoded.characters.begin() + static_cast<std::ptrdiff_t>(span->first),
+                                      paragraph.decoded.characters.begin() + static_cast<std::ptrdiff_t>(span->last));
+    for (Character& character : characters)
+        character.begin -= line.begin;
     for (std::size_t first = 0; first < characters.size();) {
         std::size_t last = first;
         while (last < characters.size() && levels[last] == levels[first])
@@ -234,17 +376,30 @@ std::vector<TextSpan> TextSegmenter::visualRuns(std::string_view line) const
         first = last;
     }
 
-    // In logical order, cut where the level or the script changes; then in the order in which they are drawn.
+    // In logical order, cut where the level or the script changes, and around the marks that are left out; then in
+    // the order in which they are drawn.
+    const std::vector<ByteRange> leftOut = excessMarks(text);
+    auto nextLeftOut = leftOut.begin();
     std::vector<TextSpan> runs;
     std::vector<UBiDiLevel> runLevels;
+    bool inRun = false;
     for (std::size_t index = 0; index < characters.size(); ++index) {
-        const ScriptCode script = codeOf(characters[index].script);
-        if (!runs.empty() && runLevels.back() == levels[index] && runs.back().script == script)
+        const std::size_t begin = characters[index].begin;
+        for (; nextLeftOut != leftOut.end() && nextLeftOut->end <= begin; ++nextLeftOut) {
+        }
+        if (nextLeftOut != leftOut.end() && nextLeftOut->begin <= begin) {
+            if (std::exchange(inRun, false))
+                runs.back().end = begin;
             continue;
-        if (!runs.empty())
-            runs.back().end = characters[index].begin;
-        runs.push_back({characters[index].begin, line.size(), (levels[index] & 1) != 0, script});
+        }
+        const ScriptCode script = codeOf(characters[index].script);
+        if (inRun && runLevels.back() == levels[index] && runs.back().script == script)
+            continue;
+        if (inRun)
+            runs.back().end = begin;
+        runs.push_back({begin, text.size(), (levels[index] & 1) != 0, script});
         runLevels.push_back(levels[index]);
+        inRun = true;
     }
     std::vector<std::int32_t> order(runs.size());
     ubidi_reorderVisual(runLevels.data(), static_cast<std::int32_t>(runs.size()), order.data());

@@ -10,6 +10,20 @@
 
 namespace quelmar {
 
+// No language puts more combining marks than this on one letter. Those past it are neither measured nor drawn, though
+// the text keeps them: the shaper's time grows faster than the number of marks on one letter.
+inline constexpr int MOST_MARKS_ON_A_LETTER = 32;
+
+struct ByteRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool operator==(const ByteRange&) const = default;
+};
+
+// The stretches of the text that hold the marks past `MOST_MARKS_ON_A_LETTER` on one letter, in order. Accepts invalid
+// UTF-8.
+std::vector<ByteRange> excessMarks(std::string_view text);
+
 class TextSegmenter {
 public:
     TextSegmenter();
@@ -17,10 +31,15 @@ public:
     TextSegmenter(const TextSegmenter&) = delete;
     TextSegmenter& operator=(const TextSegmenter&) = delete;
 
-    // The runs of one line, which holds no line break, from left to right as drawn. Their byte ranges cover the line
-    // once. The paragraph runs left to right; right-to-left runs are reordered within the line. Accepts invalid UTF-8.
-    // A line of plain ASCII is one left-to-right run, found without the rule tables.
-    std::vector<TextSpan> visualRuns(std::string_view line) const;
+    // The runs of one line of a paragraph, from left to right as drawn, with byte offsets into the line. Their byte
+    // ranges cover the line once, but for its `excessMarks`, which no run holds. Directions are resolved on the whole
+    // paragraph, which holds no line break, so that brackets pair across the line and no level changes where it
+    // breaks; right-to-left runs are reordered within the line. Accepts invalid UTF-8. A paragraph of plain ASCII is
+    // one left-to-right run a line, found without the rule tables. The last paragraph is kept, so that its lines cost
+    // about as much as they are long.
+    std::vector<TextSpan> visualRuns(const ParagraphLine& line) const;
+    // Of a line that is a paragraph of its own, running left to right.
+    std::vector<TextSpan> visualRuns(std::string_view line) const { return visualRuns(ParagraphLine::whole(line)); }
 
     // The byte offsets, past the first character and before the end, at which a line may break after what comes
     // before. The text holds no line feed.

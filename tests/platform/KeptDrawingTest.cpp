@@ -1,0 +1,256 @@
+#include "local/steps/TreeReport.h"
+#include "support/Play.h"
+
+#include <random>
+
+namespace quelmar::test {
+namespace {
+
+constexpr int FRAMES = 800;
+constexpr int ROWS = 40; // enough for a node to keep its children's places in a list of its own
+constexpr int MOST_OBJECTS = 220;
+constexpr double ROW_HEIGHT = 24;
+// A subtree taken over moved is moved by one sum, where one placed afresh adds up its ancestors' places again: the
+// two may differ by the rounding of a sum.
+constexpr double ROUNDING = 1e-9;
+
+bool isNear(double a, double b)
+{
+    return std::abs(a - b) <= ROUNDING * std::max(1.0, std::abs(a));
+}
+
+bool isNear(const Rect& a, const Rect& b)
+{
+    return isNear(a.Min.X, b.Min.X) && isNear(a.Min.Y, b.Min.Y) && isNear(a.Max.X, b.Max.X) && isNear(a.Max.Y, b.Max.Y);
+}
+
+// Equal, but for that rounding.
+bool drawsAlike(const DrawItem& kept, DrawItem fresh)
+{
+    if (!isNear(kept.rect, fresh.rect) || !isNear(kept.clip, fresh.clip))
+        return false;
+    fresh.rect = kept.rect;
+    fresh.clip = kept.clip;
+    return kept == fresh;
+}
+
+// One client whose GUI is changed at random, and the objects in it in the order in which they were made, so that
+// the same choices pick the same objects on either side.
+struct Side {
+    explicit Side(bool keeps) { screen.setKeepsWork(keeps); }
+
+    Play play{BARE};
+    Screen& screen = play.client.screen;
+    Ref<ScreenGui> second = Create<ScreenGui>({prop::Parent = screen.coreGui});
+    std::vector<Ref<GuiObject>> objects;
+};
+
+// The same changes on a screen that keeps what has not changed and on one that works everything out afresh each
+// frame: the two draw the same, and a reader finds the same tree, frame by frame.
+class KeptDrawingTest : public testing::Test {
+protected:
+    // Applies the change to both sides.
+    template <class Change>
+    void both(Change change)
+    {
+        change(kept);
+        change(fresh);
+    }
+
+    int pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
+    bool chance(int percent) { return pick(100) < percent; }
+    double length(double most) { return std::uniform_real_distribution(-most / 4, most)(random); }
+
+    void makeStartingTree();
+    void make(int parent);
+    void changeOne();
+    void checkFrame(int frame);
+
+    std::minstd_rand random{7};
+    Side kept{true};
+    Side fresh{false};
+};
+
+void KeptDrawingTest::makeStartingTree()
+{
+    both([](Side& side) {
+        side.objects.push_back(Create<ScrollingFrame>(
+            {prop::Size = {0, 300, 0, 200}, prop::CanvasSize = {0, 0, 0, 1200}, prop::Parent = side.play.client.root}));
+        side.objects.push_back(Create<Frame>({prop::Size = {1, 0, 1, 0}, prop::Parent = side.objects[0]}));
+    });
+    // Rows of a list, each with a text and a box inside it.
+    both([](Side& side) {
+        for (int row = 0; row < ROWS; ++row) {
+            side.objects.push_back(
+                Create<Frame>({prop::Position = {0, 10, 0, ROW_HEIGHT * row}, prop::Size = {0, 280, 0, ROW_HEIGHT - 4},
+                               prop::Parent = side.objects[1]}));
+        }
+        for (int row = 0; row < ROWS; ++row) {
+            const Ref<GuiObject> parent = side.objects[static_cast<std::size_t>(2 + row)];
+            side.objects.push_back(Create<TextLabel>({prop::Text = "row" + std::to_string(row), prop::FontSize = 10,
+                                                      prop::Position = {0, 4, 0, 2}, prop::Size = {0, 100, 0, 16},
+                                                      prop::Parent = parent}));
+            side.objects.push_back(
+                Create<Frame>({prop::Position = {0, 200, 0, 0}, prop::Size = {0, 20, 0, 20}, prop::Parent = parent}));
+        }
+        for (std::size_t index = 0; index < side.objects.size(); ++index)
+            side.objects[index]->Name = "object" + std::to_string(index);
+    });
+    for (int more = 0; more < ROWS; ++more)
+        make(pick(static_cast<int>(kept.objects.size()) + 1) - 1);
+}
+
+// Under the object at that index, or under one of the roots for -1.
+void KeptDrawingTest::make(int parent)
+{
+    const int kind = pick(4);
+    const Dim2 position{chance(20) ? 0.5 : 0.0, length(200), 0, length(120)};
+    const Dim2 size{chance(20) ? 0.5 : 0.0, length(160), 0, length(40)};
+    const std::string text = "text" + std::to_string(pick(1000));
+    const bool inSecondRoot = chance(30);
+    both([&](Side& side) {
+        Ref<GuiObject> made;
+        if (kind == 0)
+            made = Create<Frame>({});
+        else if (kind == 1)
+            made = Create<ScrollingFrame>({prop::CanvasSize = {0, 0, 2, 0}});
+        else if (kind == 2)
+            made = Create<TextButton>({prop::Text = text, prop::FontSize = 10});
+        else
+            made = Create<TextLabel>({prop::Text = text, prop::FontSize = 10, prop::TextWrapped = true});
+        made->Position = position;
+        made->Size = size;
+        if (parent >= 0)
+            made->Parent = side.objects[static_cast<std::size_t>(parent)];
+        else
+            made->Parent = inSecondRoot ? Ref<Object>(side.second) : side.play.client.root;
+        made->Name = "object" + std::to_string(side.objects.size());
+        side.objects.push_back(made);
+    });
+}
+
+void KeptDrawingTest::changeOne()
+{
+    const int count = static_cast<int>(kept.objects.size());
+    const auto at = static_cast<std::size_t>(pick(count));
+    const auto object = [&](Side& side) -> GuiObject& { return *side.objects[at]; };
+    const Dim2 place{chance(10) ? 0.25 : 0.0, length(200), 0, length(150)};
+    switch (pick(16)) {
+    case 0:
+        if (count < MOST_OBJECTS)
+            make(pick(count + 1) - 1);
+        break;
+    case 1:
+    case 2: both([&](Side& side) { object(side).Position = place; }); break;
+    case 3: both([&](Side& side) { object(side).Size = place; }); break;
+    case 4: both([&](Side& side) { object(side).Visible = !object(side).Visible; }); break;
+    case 5: {
+        const int z = chance(80) ? pick(3) : pick(20) - 5; // now and then more z values than a quick count holds
+        both([&](Side& side) { object(side).ZIndex = z; });
+        break;
+    }
+    case 6: both([&](Side& side) { object(side).Clips = !object(side).Clips; }); break;
+    case 7: {
+        const double rotation = chance(70) ? 0.0 : 30.0 * pick(4);
+        both([&](Side& side) { object(side).Rotation = rotation; });
+        break;
+    }
+    case 8: {
+        const std::string text = chance(10) ? "" : "changed " + std::to_string(pick(1000));
+        both([&](Side& side) {
+            if (const auto label = as<TextObject>(side.objects[at]))
+                label->Text = text;
+        });
+        break;
+    }
+    case 9: {
+        const auto to = static_cast<std::size_t>(pick(count));
+        both([&](Side& side) {
+            GuiObject& parent = *side.objects[to];
+            if (&parent != &object(side) && !parent.isDescendantOf(object(side)))
+                object(side).Parent = side.objects[to];
+        });
+        break;
+    }
+    case 10: {
+        if (at < 2 || !chance(30))
+            break;
+        both([&](Side& side) {
+            const Ref<GuiObject> gone = side.objects[at];
+            std::erase_if(side.objects, [&](const auto& each) { return each == gone || each->isDescendantOf(*gone); });
+            gone->destroy();
+        });
+        break;
+    }
+    case 11: {
+        const Vec2 scrolled{length(400), length(900)};
+        both([&](Side& side) {
+            if (const auto frame = as<ScrollingFrame>(side.objects[at]))
+                frame->CanvasPosition = scrolled;
+        });
+        break;
+    }
+    case 12: {
+        const double transparency = pick(3) / 2.0;
+        const double border = pick(3);
+        both([&](Side& side) {
+            object(side).BackgroundTransparency = transparency;
+            object(side).BorderWidth = border;
+        });
+        break;
+    }
+    case 13: {
+        const bool none = chance(30);
+        both([&](Side& side) { side.screen.highlight(none ? nullptr : side.objects[at]); });
+        break;
+    }
+    case 14: both([&](Side& side) { side.second->Enabled = !side.second->Enabled; }); break;
+    default: {
+        const Vec2 size{600.0 + pick(3) * 100, 400.0 + pick(3) * 100};
+        if (chance(20))
+            both([&](Side& side) { side.screen.resize(size); });
+        break;
+    }
+    }
+}
+
+void KeptDrawingTest::checkFrame(int frame)
+{
+    const DrawList& keptList = kept.screen.drawList();
+    const DrawList& freshList = fresh.screen.drawList();
+    ASSERT_EQ(keptList.items.size(), freshList.items.size()) << "frame " << frame;
+    for (std::size_t index = 0; index < keptList.items.size(); ++index)
+        ASSERT_TRUE(drawsAlike(keptList.items[index], freshList.items[index]))
+            << "frame " << frame << ", item " << index;
+    ASSERT_EQ(keptList.freesPointer, freshList.freesPointer) << "frame " << frame;
+    ASSERT_EQ(host::describeTree(kept.screen), host::describeTree(fresh.screen)) << "frame " << frame;
+    const Vec2 point{pick(700) - 50.0, pick(500) - 50.0};
+    const auto keptHits = kept.screen.hitsAt(point);
+    const auto freshHits = fresh.screen.hitsAt(point);
+    ASSERT_EQ(keptHits.size(), freshHits.size()) << "frame " << frame;
+    for (std::size_t index = 0; index < keptHits.size(); ++index) {
+        ASSERT_EQ(keptHits[index].object->Name.get(), freshHits[index].object->Name.get()) << "frame " << frame;
+        ASSERT_EQ(keptHits[index].bar, freshHits[index].bar) << "frame " << frame;
+    }
+}
+
+TEST_F(KeptDrawingTest, ALongRunOfRandomChangesDrawsAsAScreenThatWorksEverythingOutAfresh)
+{
+    makeStartingTree();
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        for (int changes = pick(4); changes > 0; --changes)
+            changeOne();
+        // Rows moving in a list, as a sorted list moves them, mostly within the view and now and then out of it.
+        for (int moves = pick(8); moves > 0; --moves) {
+            const auto row = static_cast<std::size_t>(2 + pick(ROWS));
+            const double offset = chance(80) ? ROW_HEIGHT * pick(10) : length(600);
+            if (row < kept.objects.size())
+                both([&](Side& side) { side.objects[row]->Position = {0, 10, 0, offset}; });
+        }
+        both([](Side& side) { side.play.step(); });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(frame));
+    }
+}
+
+} // namespace
+} // namespace quelmar::test
