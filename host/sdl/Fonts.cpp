@@ -27,12 +27,36 @@ bool isControl(char32_t character)
     return character < ' ' || (character >= 0x7F && character < 0xA0);
 }
 
-void appendDecoded(std::vector<char32_t>& to, std::string_view text)
+// Decoded as the interface decodes it; with where each character begins, when asked, counted from the text's start.
+void appendDecoded(std::vector<char32_t>& to, std::string_view text, std::vector<std::size_t>* starts = nullptr)
 {
     for (std::size_t offset = 0; offset < text.size();) {
+        if (starts)
+            starts->push_back(offset);
         const char32_t character = utf8::next(text, offset);
         to.push_back(isControl(character) ? U' ' : character);
     }
+    if (starts)
+        starts->push_back(text.size());
+}
+
+// The pen at the start of each cluster that the glyphs show, in logical order, from the run's start in its direction,
+// and the run's end. `starts` holds the byte at which each of the run's characters begins, and its end.
+std::vector<ClusterEdge> edgesOf(const Fonts::Shaped& shaped, bool rightToLeft, const std::vector<std::size_t>& starts)
+{
+    std::vector<double> pens(starts.size(), INFINITY); // by character, where a cluster begins
+    for (const Fonts::Placed& placed : shaped.glyphs) {
+        const double pen = rightToLeft ? shaped.advance - (placed.pen + placed.advance) : placed.pen;
+        if (placed.character < pens.size())
+            pens[placed.character] = std::min(pens[placed.character], pen);
+    }
+    std::vector<ClusterEdge> edges{{0, 0}};
+    for (std::size_t character = 1; character + 1 < starts.size(); ++character) {
+        if (std::isfinite(pens[character]))
+            edges.push_back({starts[character], std::clamp(pens[character], edges.back().pen, shaped.advance)});
+    }
+    edges.push_back({starts.back(), shaped.advance});
+    return edges;
 }
 
 // The room around a glyph's box for what sticks out of it.
@@ -141,9 +165,16 @@ std::vector<FaceShelf::Likely> Fonts::likelyScripts()
     return likely;
 }
 
-double Fonts::measure(std::string_view line, const TextSpan& run, Font font, int lineHeight)
+const ShapedRun& Fonts::shape(std::string_view line, const TextSpan& run, Font font, int lineHeight)
 {
-    return shape(line, run, font).advance * lineHeight;
+    const Shaped& shaped = shape(line, run, font);
+    answer.advance = shaped.advance * lineHeight;
+    answer.edges.resize(shaped.edges.size());
+    const std::size_t begin = std::min(run.begin, line.size());
+    std::ranges::transform(shaped.edges, answer.edges.begin(), [&](const ClusterEdge& edge) {
+        return ClusterEdge{begin + edge.offset, edge.pen * lineHeight};
+    });
+    return answer;
 }
 
 const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Font font)
@@ -186,15 +217,18 @@ Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font 
     const std::size_t kept = std::min(before.size(), CONTEXT_LENGTH);
     characters.all.assign(before.end() - static_cast<std::ptrdiff_t>(kept), before.end());
     characters.begin = characters.all.size();
-    appendDecoded(characters.all, line.substr(bytes.begin, bytes.end - bytes.begin));
+    std::vector<std::size_t> starts;
+    appendDecoded(characters.all, line.substr(bytes.begin, bytes.end - bytes.begin), &starts);
     characters.end = characters.all.size();
     std::vector<char32_t> after;
     appendDecoded(after, line.substr(bytes.end, bytes.after - bytes.end));
     characters.all.insert(characters.all.end(), after.begin(),
                           after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), CONTEXT_LENGTH)));
     if (characters.begin == characters.end)
-        return {};
-    return Shaper(*this, font, characters, run.rightToLeft, run.script, han).shape();
+        return {.edges = {{0, 0}}};
+    Shaped shaped = Shaper(*this, font, characters, run.rightToLeft, run.script, han).shape();
+    shaped.edges = edgesOf(shaped, run.rightToLeft, starts);
+    return shaped;
 }
 
 bool Fonts::collectPictures()
@@ -225,23 +259,20 @@ void Fonts::askForPicture(const CellKey& key, const Placed& placed, int lineHeig
     pictureWorker.request(nextTicket++, placed.glyph, styleOf(std::get<Font>(key)).em * lineHeight);
 }
 
-void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const ParagraphLine& line, Font font,
-                     int lineHeight)
+void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const TextRun& line)
 {
-    const std::string_view text = line.text();
     collectPictures();
+    const Font font = line.font;
+    const int lineHeight = line.lineHeight;
     const int margin = marginFor(lineHeight);
     const double baseline = std::round(corner.Y + styleOf(font).baseline * lineHeight);
-    double runStart = corner.X;
-    for (const TextSpan& run : segmenter.visualRuns(line)) {
+    for (const PlacedSpan& run : line.runs) {
+        const double runStart = corner.X + run.left;
         if (runStart >= letters.width() + margin)
             break;
-        const Shaped& shaped = shape(text, run, font);
-        const double runEnd = runStart + shaped.advance * lineHeight;
-        if (runEnd < -margin) {
-            runStart = runEnd;
+        if (runStart + run.advance < -margin)
             continue;
-        }
+        const Shaped& shaped = shape(line.text, run.span, font);
         for (const Placed& placed : shaped.glyphs) {
             const double start = std::round((runStart + placed.x * lineHeight) * PHASES) / PHASES;
             if (start < -2 * lineHeight || start > letters.width() + margin)
@@ -266,7 +297,6 @@ void Fonts::drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const Parag
             }
             target->draw({cell->bitmap.area().rect().moved(at), target->area()}, cell->bitmap, toPixel(WHITE));
         }
-        runStart = runEnd;
     }
 }
 

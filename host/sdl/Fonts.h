@@ -1,8 +1,8 @@
 // The real fonts: runs shaped with HarfBuzz for layout, and drawn glyph by glyph exactly where shaping put them.
 #pragma once
 
+#include "platform/gui/DrawList.h"
 #include "platform/services/TextService.h"
-#include "platform/text/TextSegmenter.h"
 #include "sdl/BitmapCache.h"
 #include "sdl/FaceShelf.h"
 #include "sdl/PictureWorker.h"
@@ -25,12 +25,12 @@ public:
     Fonts(const Fonts&) = delete;
     ~Fonts() override;
 
-    double measure(std::string_view line, const TextSpan& run, Font font, int lineHeight) override;
+    const ShapedRun& shape(std::string_view line, const TextSpan& run, Font font, int lineHeight) override;
 
-    // Draws one line with the corner of its line box at `corner`, run by run as the interface orders them: letters
-    // in white onto `letters`, for the caller to colour, and glyphs that have colours of their own onto `pictures`,
-    // which is made as large at the first of them.
-    void drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const ParagraphLine& line, Font font, int lineHeight);
+    // Draws one line with the corner of its line box at `corner`, each of its runs from where layout placed it and
+    // as it was shaped there: letters in white onto `letters`, for the caller to colour, and glyphs that have colours
+    // of their own onto `pictures`, which is made as large at the first of them.
+    void drawLine(Bitmap& letters, Bitmap& pictures, Vec2 corner, const TextRun& line);
 
     // Ends a frame, so that the glyphs' cache is sized to what one frame draws.
     void endFrame() { cells.endFrame(); }
@@ -49,12 +49,16 @@ public:
         Typeface* face = nullptr;
         std::uint32_t glyph = 0;
         double x = 0;
-        double y = 0; // upwards
+        double y = 0;              // upwards
+        std::size_t character = 0; // where its cluster begins among the run's characters
+        double pen = 0;            // before the glyph, which `x` is offset from
+        double advance = 0;
     };
 
     struct Shaped {
         std::vector<Placed> glyphs;
         double advance = 0;
+        std::vector<ClusterEdge> edges; // byte offsets from the run's start
     };
 
     // Valid until the next call.
@@ -106,8 +110,8 @@ private:
     std::size_t runBytes = 0;                       // that the runs take
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
     std::string runKey; // the latest, kept for its room
+    ShapedRun answer;   // the latest, kept for its room
     BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
-    TextSegmenter segmenter; // orders a line's runs as the interface measured them
     std::unique_ptr<UBreakIterator, CloseBreaks> clusterBreaks;
 };
 

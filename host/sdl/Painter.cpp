@@ -99,7 +99,7 @@ void Painter::paint(Bitmap& target, const Placement& place, const TextRun& run)
     Bitmap letters(shown.width(), shown.height());
     Bitmap pictures;
     const Vec2 origin = corner - shown.rect().Min;
-    fonts.drawLine(letters, pictures, origin, run.inParagraph(), run.font, run.lineHeight);
+    fonts.drawLine(letters, pictures, origin, run);
     target.draw(partOf(place, shown.rect()), colored(letters, pictures, run, origin.Y), toPixel(WHITE));
 }
 

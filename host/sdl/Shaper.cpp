@@ -433,6 +433,8 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
         const Shaped& unknown = fonts.shape(replacements, {0, replacements.size(), false, 0}, font);
         for (Placed placed : unknown.glyphs) {
             placed.x += pen;
+            placed.pen += pen;
+            placed.character = starts[segment.firstCluster + placed.character];
             shaped.glyphs.push_back(placed);
         }
         pen += unknown.advance;
@@ -443,7 +445,8 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
     for (const FaceGlyph& output : glyphs) {
         if (segment.lacksMarks && output.glyph == 0)
             continue;
-        shaped.glyphs.push_back({segment.face, output.glyph, pen + output.x * scale, output.y * scale});
+        shaped.glyphs.push_back({segment.face, output.glyph, pen + output.x * scale, output.y * scale,
+                                 output.character - characters.begin, pen, output.advance * scale});
         pen += output.advance * scale;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Client.h"
 #include "platform/gui/TextBox.h"
+#include "platform/text/TextCaret.h"
 #include "platform/text/TextLayout.h"
 #include "sdl/Fonts.h"
 
@@ -23,7 +24,7 @@ constexpr Fill CARET{.color = Color::rgb(0, 110, 230)};
 
 } // namespace
 
-DrawList drawTypingField(const Client& client, TextService& fonts)
+DrawList drawTypingField(const Client& client, TextService& fonts, ShapedLine& shaped)
 {
     const Rect strip = client.screen.keyboardArea();
     if (strip.isEmpty())
@@ -38,14 +39,20 @@ DrawList drawTypingField(const Client& client, TextService& fonts)
     // A line longer than the field slides left, so that the caret stays in view.
     const Rect inside{field.Min + Vec2{TEXT_MARGIN, 0}, field.Max - Vec2{TEXT_MARGIN, 0}};
     const std::string_view text = box->Text.get();
-    const double beforeCaret = lineWidth(fonts, text.substr(0, box->caret()), FIELD_FONT, LINE_HEIGHT);
-    const double shift = std::min(0.0, inside.size().X - CARET_WIDTH - beforeCaret);
+    const TextSegmenter& segmenter = client.screen.stage.segmenter;
+    shaped = shapeLine(fonts, segmenter, text, FIELD_FONT, LINE_HEIGHT);
+    const double caret = LineCaret(fonts, segmenter, text, shaped.runs, FIELD_FONT, LINE_HEIGHT).at(box->caret());
+    const double shift = std::min(0.0, inside.size().X - CARET_WIDTH - caret);
     const Vec2 pen{inside.Min.X + shift, field.center().Y - LINE_HEIGHT / 2.0};
 
-    const TextRun line{.text = text, .font = FIELD_FONT, .lineHeight = LINE_HEIGHT, .color = INK, .bottomColor = INK};
-    drawn.items.push_back(
-        {Rect::at(pen, {lineWidth(fonts, text, FIELD_FONT, LINE_HEIGHT), LINE_HEIGHT}), inside, 0, line});
-    drawn.items.push_back({Rect::at(pen + Vec2{beforeCaret, 0}, {CARET_WIDTH, LINE_HEIGHT}), field, 0, CARET});
+    const TextRun line{.text = text,
+                       .runs = shaped.runs,
+                       .font = FIELD_FONT,
+                       .lineHeight = LINE_HEIGHT,
+                       .color = INK,
+                       .bottomColor = INK};
+    drawn.items.push_back({Rect::at(pen, {shaped.width, LINE_HEIGHT}), inside, 0, line});
+    drawn.items.push_back({Rect::at(pen + Vec2{caret, 0}, {CARET_WIDTH, LINE_HEIGHT}), field, 0, CARET});
     return drawn;
 }
 

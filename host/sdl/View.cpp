@@ -35,7 +35,7 @@ bool View::refresh()
     drawnRevision = list.revision;
     composed = backdrop;
     painter.paint(composed, list);
-    painter.paint(composed, drawTypingField(client, fonts));
+    painter.paint(composed, drawTypingField(client, fonts, fieldLine));
     fonts.endFrame();
     lacksPictures = fonts.missedPictures();
 

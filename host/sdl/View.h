@@ -1,6 +1,7 @@
 // The picture that one client shows: the backdrop, the interface over it, and over that the engine's typing field.
 #pragma once
 
+#include "platform/text/TextLayout.h"
 #include "sdl/Backdrop.h"
 #include "sdl/Painter.h"
 
@@ -29,6 +30,7 @@ private:
     Images images;
     Fonts& fonts;
     Painter painter;
+    ShapedLine fieldLine; // the typing field's, which its drawing refers to
     std::optional<Scene> drawnScene;
     std::uint64_t drawnRevision = 0;
     bool lacksPictures = false;

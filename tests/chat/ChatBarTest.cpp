@@ -134,6 +134,47 @@ TEST(ChatBar, GrowsWithItsTextUnderTheTopBar)
     EXPECT_EQ(height(), 32);
 }
 
+// The caret moves on screen, as typed text does: inside Arabic, Left goes left, to the letter after in the text.
+TEST(ChatBar, TheArrowsMoveTheCaretOnScreenInsideArabic)
+{
+    ChatPlay play;
+    play.click("ClickToChat");
+    const std::string word = "\u0645\u0631\u062D\u0628\u0627"; // drawn from the right
+    play.type(word);
+    play.key(Key::Home);
+    std::vector<std::size_t> visited;
+    for (int press = 0; press < 3; ++press) {
+        play.key(Key::Left);
+        visited.push_back(play.box->caret());
+    }
+    play.key(Key::Right);
+    visited.push_back(play.box->caret());
+    EXPECT_EQ(visited, (std::vector<std::size_t>{2, 4, 6, 4}));
+    play.key(Key::Backspace);
+    EXPECT_EQ(play.box->Text, "\u0645\u062D\u0628\u0627");
+    play.type("x");
+    play.key(Key::Return);
+    EXPECT_EQ(play.line(), "[Ann]:|\u2068\u0645x\u062D\u0628\u0627\u2069"); // isolated from the name
+}
+
+// A chat line of any length is laid out in time that grows with it, in the narrowest window too.
+TEST(ChatBar, ALongLineCostsInProportionToItsLength)
+{
+    for (const Vec2 window : {Vec2{1, 1}, Vec2{160, 300}, Vec2{800, 600}}) {
+        ChatPlay play;
+        play.client.screen.resize(window);
+        play.step();
+        std::vector<std::size_t> costs;
+        for (const int letters : {2000, 8000}) {
+            const std::size_t before = play.fonts.shapedBytes + play.fonts.shapings;
+            play.hear(std::string(static_cast<std::size_t>(letters), 'x'));
+            costs.push_back(play.fonts.shapedBytes + play.fonts.shapings - before);
+        }
+        EXPECT_GT(costs[0], 0U);
+        EXPECT_LE(costs[1], 6 * costs[0]) << window.X << ": " << costs[0] << " then " << costs[1];
+    }
+}
+
 TEST(ChatBar, TheTouchButtonShowsAHiddenChatAndComesBack)
 {
     ChatPlay play(CLASSIC, DeviceKind::Phone);

@@ -1,5 +1,7 @@
 #include "sdl/Fonts.h"
 
+#include "platform/text/TextSegmenter.h"
+
 #include "support/Play.h"
 
 #include <hb.h>
@@ -26,6 +28,12 @@ protected:
         return faces;
     }
 
+    // How far the pen moves for the run, shaped with the rest of the line as context.
+    double advance(std::string_view line, const TextSpan& run)
+    {
+        return fonts.shape(line, run, Font::Sans, LINE).advance;
+    }
+
     // The glyphs of a line, run by run as the interface cuts and orders it.
     std::vector<host::Fonts::Placed> glyphsOfLine(std::string_view line)
     {
@@ -45,9 +53,9 @@ TEST_F(Shaping, LatinChangesOnlyByKerning)
 {
     const auto& shaped = shape("AVfi");
     ASSERT_EQ(shaped.glyphs.size(), 4U);
-    const double apart = fonts.measure("A", {0, 1}, Font::Sans, LINE) + fonts.measure("V", {0, 1}, Font::Sans, LINE);
-    EXPECT_LT(fonts.measure("AV", {0, 2}, Font::Sans, LINE), apart - 0.5);
-    EXPECT_DOUBLE_EQ(fonts.measure("AVfi", {0, 4}, Font::Sans, LINE), shaped.advance * LINE);
+    const double apart = advance("A", {0, 1}) + advance("V", {0, 1});
+    EXPECT_LT(advance("AV", {0, 2}), apart - 0.5);
+    EXPECT_DOUBLE_EQ(advance("AVfi", {0, 4}), shaped.advance * LINE);
 }
 
 TEST_F(Shaping, ArabicLettersJoinAndTheRestOfTheLineIsContext)
@@ -59,10 +67,10 @@ TEST_F(Shaping, ArabicLettersJoinAndTheRestOfTheLineIsContext)
         const std::size_t begin = offset;
         utf8::next(word, offset);
         const std::string_view letter = word.substr(begin, offset - begin);
-        apart += fonts.measure(word, {begin, offset, true, ARABIC}, Font::Sans, LINE);
-        alone += fonts.measure(letter, {0, letter.size(), true, ARABIC}, Font::Sans, LINE);
+        apart += advance(word, {begin, offset, true, ARABIC});
+        alone += advance(letter, {0, letter.size(), true, ARABIC});
     }
-    const double joined = fonts.measure(word, {0, word.size(), true, ARABIC}, Font::Sans, LINE);
+    const double joined = advance(word, {0, word.size(), true, ARABIC});
     EXPECT_LT(joined, alone - 1);
     EXPECT_NEAR(apart, joined, 0.5);
     EXPECT_EQ(facesOf(word).size(), 1U);
@@ -106,6 +114,38 @@ TEST_F(Shaping, EveryScriptHasAFaceAndUnknownClustersAreReplaced)
     }
     const auto& unknown = shape("\U000F0000x"); // a private character that no face has, then a letter
     EXPECT_GT(unknown.advance, shape("x").advance);
+}
+
+// The answer that layout takes: the pen at each edge between clusters, in the order of the text, from the run's start
+// in its own direction.
+TEST_F(Shaping, EachClusterEdgeHasItsPenInTheOrderOfTheText)
+{
+    const auto pens = [&](std::string_view text, bool rightToLeft, ScriptCode script) {
+        const ShapedRun shaped = fonts.shape(text, {0, text.size(), rightToLeft, script}, Font::Sans, LINE);
+        std::vector<std::size_t> offsets;
+        for (std::size_t at = 0; at < shaped.edges.size(); ++at) {
+            offsets.push_back(shaped.edges[at].offset);
+            if (at > 0) {
+                EXPECT_GT(shaped.edges[at].pen, shaped.edges[at - 1].pen) << text << " at " << at;
+            }
+        }
+        EXPECT_DOUBLE_EQ(shaped.edges.back().pen, shaped.advance) << text;
+        return offsets;
+    };
+    EXPECT_EQ(pens("AVo", false, 0), (std::vector<std::size_t>{0, 1, 2, 3}));
+    // Lam and alef are one glyph, a ligature, which hides the edge between them.
+    EXPECT_EQ(pens("\u0633\u0644\u0627\u0645", true, ARABIC), (std::vector<std::size_t>{0, 2, 6, 8}));
+    EXPECT_EQ(pens("e\u0301x", false, 0), (std::vector<std::size_t>{0, 3, 4})); // an accent joins its letter
+
+    // Two bytes of a character cut short are one replacement glyph, as they are one letter to layout and the caret.
+    EXPECT_EQ(pens("a\xE2\x82"
+                   "b",
+                   false, 0),
+              (std::vector<std::size_t>{0, 1, 3, 4}));
+    EXPECT_EQ(shape("a\xE2\x82"
+                    "b")
+                  .glyphs.size(),
+              3U);
 }
 
 TEST_F(Shaping, TheWordsAfterAPictureKeepAFaceThatHasThem)

@@ -3,6 +3,7 @@
 #include "host/Scratch.h"
 #include "platform/gui/Canvas.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/TextSegmenter.h"
 #include "support/Play.h"
 
 namespace quelmar::test {
@@ -16,6 +17,7 @@ constexpr Pixel WHITE_PIXEL = 0xFFFFFFFF;
 constexpr Pixel RED_PIXEL = 0xFFFF0000;
 constexpr Pixel BLUE_PIXEL = 0xFF0000FF;
 constexpr Rect EVERYWHERE{{0, 0}, {1000, 1000}};
+const PlacedSpan X_RUN[]{{{0, 1}, 0, 1}};
 
 class Rendering : public testing::Test {
 protected:
@@ -60,6 +62,7 @@ protected:
     Scratch scratch;
     std::vector<std::string> missing;
     host::Fonts fonts;
+    TextSegmenter segmenter;
     host::Images images{scratch.folder / "content", [this](const std::string& address) { missing.push_back(address); }};
 };
 
@@ -117,9 +120,12 @@ TEST_F(Rendering, AddressesFindContentWhateverTheirCaseAndNothingOutsideIt)
 TEST_F(Rendering, TextFillsTheBoxThatLayoutGaveIt)
 {
     for (const Font font : {Font::Sans, Font::ArialBold}) {
-        for (const std::string_view text : {"Hggg iiii WWM", "H\xFF\t★gM", "H中あ한 😀🎉gM", "Hi Γειά नमस्ते gM", "H שלום مرحبا 1 gM"}) {
-            const double width = lineWidth(fonts, text, font, 24);
-            const Area ink = inkOf(draw({{Rect::at({10, 10}, {width, 24}), EVERYWHERE, 0, TextRun{text, font, 24}}}));
+        for (const std::string_view text :
+             {"Hggg iiii WWM", "H\xFF\t★gM", "H中あ한 😀🎉gM", "Hi Γειά नमस्ते gM", "H שלום مرحبا 1 gM"}) {
+            const ShapedLine shaped = shapeLine(fonts, segmenter, text, font, 24);
+            const double width = shaped.width;
+            const Area ink =
+                inkOf(draw({{Rect::at({10, 10}, {width, 24}), EVERYWHERE, 0, TextRun{text, shaped.runs, font, 24}}}));
             EXPECT_NEAR(ink.left, 11, 1.5) << text;
             EXPECT_NEAR(ink.right, 9 + width, 1.5) << text;
             EXPECT_NEAR(ink.top, 12, 4) << text;
@@ -133,9 +139,10 @@ TEST_F(Rendering, OtherScriptsAndEmojiAreDrawnWithinTheirLineBox)
 {
     constexpr int LINE = 24;
     const auto drawAlone = [&](std::string_view text) {
-        const double width = lineWidth(fonts, text, Font::Sans, LINE);
-        return std::pair{width,
-                         draw({{Rect::at({10, 10}, {width, LINE}), EVERYWHERE, 0, TextRun{text, Font::Sans, LINE}}})};
+        const ShapedLine shaped = shapeLine(fonts, segmenter, text, Font::Sans, LINE);
+        const double width = shaped.width;
+        return std::pair{width, draw({{Rect::at({10, 10}, {width, LINE}), EVERYWHERE, 0,
+                                       TextRun{text, shaped.runs, Font::Sans, LINE}}})};
     };
     const auto isColored = [](Pixel pixel) {
         const auto channels = {pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255};
@@ -171,7 +178,7 @@ TEST_F(Rendering, OtherScriptsAndEmojiAreDrawnWithinTheirLineBox)
 TEST_F(Rendering, AbsurdRectanglesAreHarmless)
 {
     const Canvas::Shape shapes[]{Fill{BLACK, 1, BLACK, 1e300}, Picture{"qmrasset://dot.png"},
-                                 TextRun{"x", Font::Sans, 1}};
+                                 TextRun{"x", X_RUN, Font::Sans, 1}};
     for (const auto& shape : shapes) {
         for (const double rotation : {0, 45}) {
             draw({{{{-1e12, 0}, {1e12, 9}}, EVERYWHERE, rotation, shape},

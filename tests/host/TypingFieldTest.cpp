@@ -20,7 +20,7 @@ protected:
         play.step();
     }
 
-    DrawList field() { return host::drawTypingField(play.client, play.fonts); }
+    DrawList field() { return host::drawTypingField(play.client, play.fonts, shaped); }
 
     const TextRun& line() { return std::get<TextRun>(shown.items.at(2).shape); }
     const Rect& lineRect() const { return shown.items.at(2).rect; }
@@ -29,6 +29,7 @@ protected:
 
     Play play;
     Ref<TextBox> box;
+    ShapedLine shaped;
     DrawList shown;
 };
 
@@ -59,6 +60,31 @@ TEST_F(TypingField, ShowsTheTextAndTheCaretAsTypedWhileTheBoxHasTheFocus)
     EXPECT_FALSE(field().items.empty());
     play.click(Vec2{300, 200});
     EXPECT_TRUE(field().items.empty());
+}
+
+// The caret stands where the next letter goes: after Arabic, at the left end of the word, and the arrows move it on
+// screen, while Backspace takes the letter before it in the text.
+TEST_F(TypingField, TheCaretStandsWhereTheNextLetterGoesInArabic)
+{
+    play.click(box);
+    play.type("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645");
+    shown = field();
+    EXPECT_EQ(caret().Min.X, TEXT_START);
+    EXPECT_EQ(lineRect().size().X, 9 * LETTER);
+
+    play.key(Key::Left);
+    play.key(Key::Left);
+    EXPECT_EQ(field().items.at(3).rect.Min.X, TEXT_START);
+    play.key(Key::Right);
+    play.key(Key::Right);
+    shown = field();
+    EXPECT_EQ(caret().Min.X, TEXT_START + 2 * LETTER);
+    play.key(Key::Backspace);
+    shown = field();
+    EXPECT_EQ(box->Text, "\u0645\u0631\u062D\u0628\u0627 \u0643\u0645");
+    EXPECT_EQ(caret().Min.X, TEXT_START + 2 * LETTER);
+    ASSERT_FALSE(line().runs.empty());
+    EXPECT_TRUE(line().runs.front().span.rightToLeft);
 }
 
 TEST_F(TypingField, ALongLineSlidesSoThatTheCaretStaysInTheField)

@@ -150,9 +150,11 @@ TEST_F(TextTest, MarksPastThoseThatALetterCanHoldAreNeitherMeasuredNorDrawn)
     EXPECT_LE(play.fonts.longestRun, kept);
     EXPECT_EQ(many->Text->size(), 1 + 2 * 8000U);
     EXPECT_THAT(play.drawnTexts(), ElementsAre(marks(2000), marks(8000)));
-    const LinePens pens(play.fonts, play.client.screen.stage.segmenter, many->Text.get(), Font::Sans, 10);
-    EXPECT_EQ(pens.at(many->Text->size()), 4 * (1 + MOST_MARKS_ON_A_LETTER));
-    EXPECT_EQ(pens.at(kept + 2), 4 * (1 + MOST_MARKS_ON_A_LETTER));
+    const TextSegmenter& segmenter = play.client.screen.stage.segmenter;
+    const ShapedLine shaped = shapeLine(play.fonts, segmenter, many->Text.get(), Font::Sans, 10);
+    const LineCaret caret(play.fonts, segmenter, many->Text.get(), shaped.runs, Font::Sans, 10);
+    EXPECT_EQ(caret.at(many->Text->size()), 4 * (1 + MOST_MARKS_ON_A_LETTER));
+    EXPECT_EQ(caret.rightOf(0), many->Text->size()); // over the letter and all its marks in one step
 }
 
 TEST_F(TextTest, RunsCoverTheLineOnceAndChangeWithTheScript)
@@ -289,6 +291,178 @@ TEST_F(TextTest, APressPutsTheCaretAtTheNearestPlaceBetweenClustersAsDrawn)
         play.click(play.client.screen.origin() + box->AbsolutePosition + Vec2{x, 5});
         EXPECT_EQ(box->caret(), caret) << text << " at " << x;
         box->destroy();
+    }
+}
+
+// Text that is not UTF-8 is read by one rule everywhere: the longest start of a character that the bytes hold, or
+// else one byte, is one replacement character.
+TEST(Utf8, EachBrokenPieceIsOneReplacementCharacter)
+{
+    constexpr char32_t BAD = utf8::REPLACEMENT;
+    const struct {
+        std::string_view bytes;
+        std::vector<char32_t> read;
+    } cases[]{
+        {"a\xE2\x82\xAC", {'a', 0x20AC}},
+        {"\xE2\x82", {BAD}},
+        {"\xF0\x9F\x98x", {BAD, 'x'}},
+        {"\xC0\xAF", {BAD, BAD}},                   // overlong
+        {"\xE0\x80\x80", {BAD, BAD, BAD}},          // overlong
+        {"\xED\xA0\x80", {BAD, BAD, BAD}},          // a surrogate
+        {"\xF4\x90\x80\x80", {BAD, BAD, BAD, BAD}}, // past U+10FFFF
+        {"\xE1\x80\xE2\xF0\x91\x92\xF1\xBF\x41", {BAD, BAD, BAD, BAD, 'A'}},
+        {"\x80\xBF\xFF", {BAD, BAD, BAD}},
+    };
+    for (const auto& [bytes, read] : cases) {
+        std::vector<char32_t> characters;
+        for (std::size_t offset = 0; offset < bytes.size();)
+            characters.push_back(utf8::next(bytes, offset));
+        EXPECT_EQ(characters, read) << testing::PrintToString(std::string(bytes));
+    }
+    EXPECT_EQ(utf8::prefix("a\xE2\x82\xAC", 3), "a");
+    EXPECT_EQ(utf8::prefix("a\xE2\x82", 2), "a");
+    EXPECT_EQ(utf8::prefix("a\xE2\x82"
+                           "b",
+                           3),
+              "a\xE2\x82");
+}
+
+TEST_F(TextTest, TwoTruncatedBytesAreOneLetterWideAndOneCaretStep)
+{
+    EXPECT_EQ(add("a\xE2\x82"
+                  "b",
+                  100)
+                  ->TextBounds,
+              Vec2(12, 10));
+    const auto box = add<TextBox>("a\xE2\x82"
+                                  "b",
+                                  400, {prop::ClearsOnFocus = false});
+    box->captureFocus();
+    play.key(Key::End);
+    play.key(Key::Left);
+    play.key(Key::Left);
+    EXPECT_EQ(box->caret(), 1U);
+    play.key(Key::Delete);
+    EXPECT_EQ(box->Text, "ab");
+}
+
+// Left and Right go to the next place on screen, also across and inside right-to-left runs; Backspace and Delete
+// keep to the order of the text.
+TEST_F(TextTest, ArrowsMoveTheCaretOnScreenAndDeletionKeepsToTheText)
+{
+    // "ab " and " cd" around an Arabic word of four letters, which is drawn from the right: the places from the left
+    // are before bytes 0, 1, 2, 3 (the end of "ab "), 9, 7, 5, 11 (the start of " cd"), 12, 13 and 14.
+    const std::string text = "ab \u0633\u0644\u0627\u0645 cd";
+    const std::vector<std::size_t> rightwards{1, 2, 3, 9, 7, 5, 11, 12, 13, 14, 14};
+    const auto box = add<TextBox>(text, 400, {prop::ClearsOnFocus = false});
+    box->captureFocus();
+    play.key(Key::Home);
+    std::vector<std::size_t> visited;
+    for (std::size_t press = 0; press < rightwards.size(); ++press) {
+        play.key(Key::Right);
+        visited.push_back(box->caret());
+    }
+    EXPECT_EQ(visited, rightwards);
+    visited.clear();
+    const std::vector<std::size_t> leftwards{13, 12, 11, 5, 7, 9, 3, 2, 1, 0, 0};
+    for (std::size_t press = 0; press < leftwards.size(); ++press) {
+        play.key(Key::Left);
+        visited.push_back(box->caret());
+    }
+    EXPECT_EQ(visited, leftwards);
+
+    // Two places right of the word's right end: after its second letter in the text.
+    play.key(Key::End);
+    for (int press = 0; press < 5; ++press)
+        play.key(Key::Left);
+    EXPECT_EQ(box->caret(), 7U);
+    play.key(Key::Backspace);
+    EXPECT_EQ(box->Text, "ab \u0633\u0627\u0645 cd");
+    play.key(Key::Delete);
+    EXPECT_EQ(box->Text, "ab \u0633\u0645 cd");
+
+    // On a wrapped box the caret goes on to the line before or after at either end of a line.
+    const auto wrapped = add<TextBox>("abc def", 14, {prop::ClearsOnFocus = false, prop::TextWrapped = true});
+    wrapped->captureFocus();
+    play.key(Key::Home);
+    for (int press = 0; press < 4; ++press)
+        play.key(Key::Right);
+    EXPECT_EQ(wrapped->caret(), 4U);
+    play.key(Key::Left);
+    EXPECT_EQ(wrapped->caret(), 3U);
+}
+
+// The engine shapes each run once and answers with its cluster edges: a press or a caret asks again only for the
+// runs of its line, and breaking a text into lines shapes it once and each line once.
+TEST_F(TextTest, ACaretAndALayoutShapeEachRunOnce)
+{
+    std::string text;
+    while (text.size() < 140)
+        text += "hello ";
+    const auto box = add<TextBox>(text, 2000, {prop::ClearsOnFocus = false});
+    const std::size_t before = play.fonts.shapings;
+    play.click(play.client.screen.origin() + box->AbsolutePosition + Vec2{300, 5});
+    EXPECT_EQ(box->caret(), 75U);
+    EXPECT_LE(play.fonts.shapings - before, 3U); // the press, and the caret drawn and kept in view
+
+    std::string words;
+    for (int word = 0; word < 60; ++word)
+        words += "word ";
+    const std::size_t beforeLayout = play.fonts.shapings;
+    const auto label = add(words, 100, {prop::TextWrapped = true});
+    const auto lines = static_cast<std::size_t>(label->TextBounds->Y / 10);
+    EXPECT_GT(lines, 10U);
+    EXPECT_LE(play.fonts.shapings - beforeLayout, lines + 1);
+}
+
+// Long and hostile texts are laid out in time that grows with their length: four times the letters cost at most six
+// times as much, at any width, in each kind of text object.
+TEST_F(TextTest, LayoutCostGrowsWithTheLengthOfTheText)
+{
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int count = 0; count < times; ++count)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        std::string name;
+        std::function<void(int letters)> run;
+    };
+    enum Fitting { Wrapped, Scaled, OneLine };
+    const auto label = [&](std::string_view piece, double width, Fitting fitting) {
+        return [=, this](int letters) {
+            const auto made = add(repeated(piece, letters), width,
+                                  {prop::TextWrapped = fitting == Wrapped, prop::TextScaled = fitting == Scaled});
+            made->TextBounds.get();
+        };
+    };
+    const std::vector<Case> cases{
+        {"a word in one pixel", label("x", 1, Wrapped)},
+        {"a word in 160 pixels", label("x", 160, Wrapped)},
+        {"invalid bytes in one pixel", label("\xFF", 1, Wrapped)},
+        {"words in 160 pixels", label("ab ", 160, Wrapped)},
+        {"Arabic and Chinese", label("\u0645\u0631\u062D\u0628\u0627 \u4F60\u597D ", 160, Wrapped)},
+        {"fitted", label("W", 100, Scaled)},
+        {"one line", label("ab ", 100, OneLine)},
+        {"a press in a text box",
+         [&](int letters) {
+             const auto box = add<TextBox>(repeated("x", letters), 200, {prop::ClearsOnFocus = false});
+             play.click(play.client.screen.origin() + box->AbsolutePosition + Vec2{100, 5});
+             play.key(Key::Left);
+         }},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::size_t> costs;
+        for (const int letters : {2000, 8000}) {
+            play.client.root->destroyChildren();
+            play.step();
+            const std::size_t before = play.fonts.shapedBytes + play.fonts.shapings;
+            each.run(letters);
+            costs.push_back(play.fonts.shapedBytes + play.fonts.shapings - before);
+        }
+        EXPECT_LE(costs[1], 6 * costs[0]) << each.name << ": " << costs[0] << " then " << costs[1];
+        EXPECT_GT(costs[0], 0U) << each.name;
     }
 }
 

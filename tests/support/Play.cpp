@@ -213,30 +213,30 @@ std::vector<std::string> Seat::drawnTexts() const
 
 Seat::Drawn Seat::drawnPlace(std::string_view part) const
 {
-    const Stage& stage = client.screen.stage;
+    TextService& fonts = client.screen.stage.fonts;
     for (const DrawItem& item : client.screen.drawList().items) {
         const auto* run = std::get_if<TextRun>(&item.shape);
         const std::size_t found = run ? run->text.find(part) : std::string_view::npos;
         if (found == std::string_view::npos)
             continue;
-        // Run by run, as the engine draws them, the pen positions of the part's ends within each run.
-        const auto measure = [&](const TextSpan& span, std::size_t end) {
-            return stage.fonts.measure(run->text, {span.begin, end, span.rightToLeft, span.script}, run->font,
-                                       run->lineHeight);
-        };
+        // Run by run, where layout placed them and as the engine draws them, the pens at the part's ends.
         Drawn drawn{INFINITY, -INFINITY};
-        double left = item.rect.Min.X;
-        for (const TextSpan& span : stage.segmenter.visualRuns(run->inParagraph())) {
-            const double width = measure(span, span.end);
+        for (const PlacedSpan& placed : run->runs) {
+            const TextSpan& span = placed.span;
             const std::size_t begin = std::max(span.begin, found);
             const std::size_t end = std::min(span.end, found + part.size());
-            if (begin < end) {
-                const double from = measure(span, begin);
-                const double to = measure(span, end);
-                drawn.left = std::min(drawn.left, left + (span.rightToLeft ? width - to : from));
-                drawn.right = std::max(drawn.right, left + (span.rightToLeft ? width - from : to));
-            }
-            left += width;
+            if (begin >= end)
+                continue;
+            const ShapedRun& shaped = fonts.shape(run->text, span, run->font, run->lineHeight);
+            const auto penAt = [&](std::size_t offset) {
+                const auto edge = std::ranges::lower_bound(shaped.edges, offset, {}, &ClusterEdge::offset);
+                return edge == shaped.edges.end() ? shaped.advance : edge->pen;
+            };
+            const double from = penAt(begin);
+            const double to = penAt(end);
+            const double left = item.rect.Min.X + placed.left;
+            drawn.left = std::min(drawn.left, left + (span.rightToLeft ? placed.advance - to : from));
+            drawn.right = std::max(drawn.right, left + (span.rightToLeft ? placed.advance - from : to));
         }
         return drawn;
     }

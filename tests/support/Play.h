@@ -33,25 +33,34 @@ namespace quelmar::test {
 using host::DeviceKind;
 
 // Every character is 0.4 of the line height wide, but for a soft hyphen and the marks around an isolated part, which
-// are not drawn, as in the engine.
+// are not drawn, as in the engine. Each character is a cluster of its own.
 class EvenFonts : public TextService {
 public:
-    double measure(std::string_view line, const TextSpan& run, Font, int lineHeight) override
+    const ShapedRun& shape(std::string_view line, const TextSpan& run, Font, int lineHeight) override
     {
+        ++shapings;
+        shapedBytes += run.end - run.begin;
         longestRun = std::max(longestRun, run.end - run.begin);
-        int shown = 0;
-        for (std::size_t offset = run.begin; offset < run.end;)
-            shown += isShown(utf8::next(line, offset));
-        return shown * WIDTH * lineHeight;
+        shaped.advance = 0;
+        shaped.edges.assign({{run.begin, 0}});
+        for (std::size_t offset = run.begin; offset < run.end;) {
+            shaped.advance += isShown(utf8::next(line, offset)) ? WIDTH * lineHeight : 0;
+            shaped.edges.push_back({offset, shaped.advance});
+        }
+        return shaped;
     }
     bool accepts(std::string_view text) override { return refused.empty() || text.find(refused) == text.npos; }
 
-    std::string refused;        // a text that holds this is refused
-    std::size_t longestRun = 0; // in bytes, of those measured
+    std::string refused;         // a text that holds this is refused
+    std::size_t shapings = 0;    // runs shaped so far
+    std::size_t shapedBytes = 0; // of those runs, which is what shaping costs the engine
+    std::size_t longestRun = 0;  // in bytes, of those shaped
 
 private:
     static constexpr double WIDTH = 0.4; // of the line height
     static bool isShown(char32_t code) { return code != 0xAD && code != 0x2068 && code != 0x2069; }
+
+    ShapedRun shaped;
 };
 
 struct Scenario {

@@ -5,8 +5,11 @@
 #include "platform/gui/Geometry.h"
 #include "platform/text/TextRuns.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -36,6 +39,9 @@ struct Picture {
 // One line of text that fills the rectangle, whose height is the line height. It may be invalid UTF-8.
 struct TextRun {
     std::string_view text;
+    // The line's runs from the left as drawn, their bytes covering the text once, each placed where the engine's
+    // shaping of it put it: draw each from `left` as it was shaped, and the line needs no cutting again.
+    std::span<const PlacedSpan> runs;
     Font font = Font::Sans;
     int lineHeight = 0;
     Color color;       // at the top of the line
@@ -43,19 +49,16 @@ struct TextRun {
     double opacity = 1;
     Color outlineColor;
     double outlineOpacity = 0; // of a line one pixel wide
-    // The text between hard line breaks that holds the line, `text` starting `lineBegin` bytes into it, whose
-    // directions the line takes. Empty where the line is a paragraph of its own.
-    std::string_view paragraph;
-    std::size_t lineBegin = 0;
-    ParagraphDirection direction = ParagraphDirection::LeftToRight;
 
-    ParagraphLine inParagraph() const
+    // The runs compare by their contents, as the text does.
+    friend bool operator==(const TextRun& one, const TextRun& other)
     {
-        return paragraph.empty() ? ParagraphLine::whole(text, direction)
-                                 : ParagraphLine{paragraph, lineBegin, lineBegin + text.size(), direction};
+        const auto rest = [](const TextRun& run) {
+            return std::tie(run.text, run.font, run.lineHeight, run.color, run.bottomColor, run.opacity,
+                            run.outlineColor, run.outlineOpacity);
+        };
+        return rest(one) == rest(other) && std::ranges::equal(one.runs, other.runs);
     }
-
-    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 struct DrawItem {

@@ -3,8 +3,10 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Roots.h"
 #include "platform/gui/Stage.h"
-#include "platform/text/Utf8.h"
 #include "platform/services/TextService.h"
+#include "platform/text/TextCaret.h"
+#include "platform/text/TextSegmenter.h"
+#include "platform/text/Utf8.h"
 
 #include <cmath>
 #include <utility>
@@ -73,24 +75,56 @@ void TextBox::insert(std::string_view typed)
     replace(caret(), caret(), clean);
 }
 
-// Moves and deletes by the clusters that a reader takes for one letter: an accented letter, a flag, a family.
+// Moves and deletes by the clusters that a reader takes for one letter: an accented letter, a flag, a family. Left and
+// Right move on screen, Backspace and Delete in the order of the text.
 void TextBox::edit(Key key)
 {
     const TextSegmenter standIn; // for a box that is not on a screen
     const TextSegmenter& segmenter = stage() ? stage()->segmenter : standIn;
     const std::size_t here = caret();
-    const std::size_t before = segmenter.previousCluster(Text.get(), here);
-    const std::size_t after = segmenter.nextCluster(Text.get(), here);
 
     switch (key) {
-    case Key::Backspace: return replace(before, here, "");
-    case Key::Delete: return replace(here, after, "");
-    case Key::Left: return moveCaret(before);
-    case Key::Right: return moveCaret(after);
+    case Key::Backspace: return replace(segmenter.previousCluster(Text.get(), here), here, "");
+    case Key::Delete: return replace(here, segmenter.nextCluster(Text.get(), here), "");
+    case Key::Left: return moveCaret(stage() ? besideCaret(false) : segmenter.previousCluster(Text.get(), here));
+    case Key::Right: return moveCaret(stage() ? besideCaret(true) : segmenter.nextCluster(Text.get(), here));
     case Key::Home: return moveCaret(0);
     case Key::End: return moveCaret(Text->size());
     default: return;
     }
+}
+
+// The next place on screen; from a line's end on that side, the end of the line before or the start of the next.
+std::size_t TextBox::besideCaret(bool toTheRight) const
+{
+    const std::size_t here = caret();
+    const std::size_t index = caretLine();
+    const auto& lines = layout().lines;
+    const auto& line = lines[index];
+    const LineCaret places = caretOn(line);
+    const std::size_t offset = std::min(here, line.end) - line.begin;
+    if (const auto next = toTheRight ? places.rightOf(offset) : places.leftOf(offset))
+        return line.begin + *next;
+    if (toTheRight)
+        return index + 1 < lines.size() ? lines[index + 1].begin : here;
+    return index > 0 ? lines[index - 1].end : here;
+}
+
+LineCaret TextBox::caretOn(const TextLayout::Line& line) const
+{
+    const std::string_view text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
+    return {stage()->fonts, stage()->segmenter, text, layout().runsOf(line), Font, layout().lineHeight};
+}
+
+std::size_t TextBox::caretLine() const
+{
+    const TextLayout& text = layout();
+    const std::size_t shown = shownLineCount();
+    const std::size_t here = caret();
+    std::size_t index = 0;
+    while (index + 1 < shown && text.lines[index + 1].begin <= here)
+        ++index;
+    return index;
 }
 
 void TextBox::placeCaret(Vec2 pointer)
@@ -102,24 +136,8 @@ void TextBox::placeCaret(Vec2 pointer)
     std::size_t index = 0;
     while (index + 1 < shown && point.Y >= lineArea(index, shown).Max.Y)
         ++index;
-
-    // The nearest place between clusters; halfway over one, the place after it.
-    const auto line = layout().lines[index];
-    const std::string_view text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
-    const TextSegmenter& segmenter = stage()->segmenter;
-    const LinePens pens(stage()->fonts, segmenter, layout().inParagraph(Text.get(), index), Font, layout().lineHeight);
-    const double x = point.X - lineArea(index, shown).Min.X;
-    std::size_t nearest = 0;
-    double nearestDistance = INFINITY;
-    for (std::size_t offset = 0;; offset = segmenter.nextCluster(text, offset)) {
-        if (const double distance = std::abs(pens.at(offset) - x); distance <= nearestDistance) {
-            nearest = offset;
-            nearestDistance = distance;
-        }
-        if (offset == text.size())
-            break;
-    }
-    moveCaret(line.begin + nearest);
+    const auto& line = layout().lines[index];
+    moveCaret(line.begin + caretOn(line).nearest(point.X - lineArea(index, shown).Min.X));
 }
 
 void TextBox::showCaret(bool shown)
@@ -158,18 +176,10 @@ void TextBox::moveCaret(std::size_t offset)
 
 Rect TextBox::caretArea() const
 {
-    const TextLayout& text = layout();
-    const std::size_t shown = shownLineCount();
-    const std::size_t here = caret();
-    std::size_t index = 0;
-    while (index + 1 < shown && text.lines[index + 1].begin <= here)
-        ++index;
-
-    const auto& line = text.lines[index];
-    const LinePens pens(stage()->fonts, stage()->segmenter, text.inParagraph(Text.get(), index), Font,
-                        text.lineHeight);
-    const Vec2 pen{pens.at(std::min(here, line.end) - line.begin), 0};
-    return Rect::at(lineArea(index, shown).Min + pen, {CARET_WIDTH, text.lineHeight});
+    const std::size_t index = caretLine();
+    const auto& line = layout().lines[index];
+    const Vec2 pen{caretOn(line).at(std::min(caret(), line.end) - line.begin), 0};
+    return Rect::at(lineArea(index, shownLineCount()).Min + pen, {CARET_WIDTH, layout().lineHeight});
 }
 
 // Slides a line that is too long so that the caret stays in view.

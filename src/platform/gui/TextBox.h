@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gui/Texts.h"
+#include "platform/text/TextCaret.h"
 
 namespace quelmar {
 
@@ -33,6 +34,9 @@ public:
 private:
     void replace(std::size_t begin, std::size_t end, std::string_view with);
     void moveCaret(std::size_t offset);
+    std::size_t besideCaret(bool toTheRight) const;
+    LineCaret caretOn(const TextLayout::Line& line) const;
+    std::size_t caretLine() const;
     Rect caretArea() const;
     Vec2 scrollShift() const;
 

@@ -102,7 +102,8 @@ void TextObject::paintLines(Canvas& canvas, Vec2 shift) const
         return;
 
     const TextLayout& text = layout();
-    TextRun run{{}, Font, text.lineHeight, TextColor, TextColor, opacity, OutlineColor, opacityOf(OutlineTransparency)};
+    TextRun run{
+        {}, {}, Font, text.lineHeight, TextColor, TextColor, opacity, OutlineColor, opacityOf(OutlineTransparency)};
     if (const auto shading = gradient.lock()) {
         run.color = run.color * shading->TopColor;
         run.bottomColor = run.bottomColor * shading->BottomColor;
@@ -110,16 +111,13 @@ void TextObject::paintLines(Canvas& canvas, Vec2 shift) const
     const std::size_t shown = shownLineCount();
     for (std::size_t index = 0; index < shown; ++index) {
         const auto& line = text.lines[index];
-        const ParagraphLine placed = text.inParagraph(Text.get(), index);
-        run.text = placed.text();
-        run.paragraph = placed.paragraph;
-        run.lineBegin = placed.begin;
-        run.direction = placed.direction;
+        run.text = std::string_view(Text.get()).substr(line.begin, line.end - line.begin);
+        run.runs = text.runsOf(line);
         const Rect area = lineArea(index, shown).moved(shift);
         canvas.add(run, {area.Min, {area.Max.X - line.hyphen, area.Max.Y}});
         if (line.hyphen > 0) {
             run.text = LINE_END_HYPHEN;
-            run.paragraph = {};
+            run.runs = {&text.hyphen, 1};
             canvas.add(run, {{area.Max.X - line.hyphen, area.Min.Y}, area.Max});
         }
     }

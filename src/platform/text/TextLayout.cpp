@@ -20,6 +20,56 @@ struct BreakPoint {
 
 using Points = std::vector<BreakPoint>;
 
+// The runs of a line, with the directions of its paragraph, shaped, added to `runs`, with the edges of each where they
+// are wanted. Returns the line's width.
+double shapeRuns(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                 int lineHeight, std::vector<PlacedSpan>& runs, std::vector<std::vector<ClusterEdge>>* edges)
+{
+    double width = 0;
+    for (const TextSpan& run : segmenter.visualRuns(line)) {
+        const ShapedRun& answer = fonts.shape(line.text(), run, font, lineHeight);
+        runs.push_back({run, width, answer.advance});
+        width += answer.advance;
+        if (edges)
+            edges->push_back(answer.edges);
+    }
+    return width;
+}
+
+// How far the pen has moved at each cluster edge of a paragraph shaped once, in logical order: the width of a piece
+// is the difference of the pens at its ends. Within a cluster that hides its edges, the pen is shared out by bytes.
+class PenMap {
+public:
+    PenMap(const std::vector<PlacedSpan>& runs, const std::vector<std::vector<ClusterEdge>>& runEdges)
+    {
+        std::vector<std::size_t> logical(runs.size());
+        for (std::size_t index = 0; index < logical.size(); ++index)
+            logical[index] = index;
+        std::ranges::sort(logical, {}, [&](std::size_t index) { return runs[index].span.begin; });
+        double before = 0;
+        for (const std::size_t index : logical) {
+            for (const ClusterEdge& edge : runEdges[index])
+                edges.push_back({edge.offset, before + edge.pen});
+            before += runs[index].advance;
+        }
+    }
+
+    double at(std::size_t offset) const
+    {
+        const auto after = std::ranges::upper_bound(edges, offset, {}, &ClusterEdge::offset);
+        if (after == edges.begin())
+            return 0;
+        const ClusterEdge& low = *std::prev(after);
+        if (after == edges.end() || low.offset == offset)
+            return low.pen;
+        const double share = static_cast<double>(offset - low.offset) / static_cast<double>(after->offset - low.offset);
+        return low.pen + share * (after->pen - low.pen);
+    }
+
+private:
+    std::vector<ClusterEdge> edges; // byte offsets into the paragraph
+};
+
 class LineBreaker {
 public:
     LineBreaker(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int lineHeight,
@@ -34,33 +84,50 @@ public:
     {
     }
 
-    void addParagraph(std::size_t begin, std::size_t end, std::vector<TextLayout::Line>& lines)
+    void addParagraph(std::size_t begin, std::size_t end, TextLayout& layout)
     {
         paragraphBegin = begin;
         paragraphEnd = end;
-        if (const auto whole = lineOf(begin, end, false); whole.width <= room + ROUNDING_SLACK) {
-            lines.push_back(whole);
+        const std::size_t firstRun = layout.runs.size();
+        std::vector<std::vector<ClusterEdge>> edges;
+        const double width = shapeRuns(fonts, segmenter, ParagraphLine::whole(paragraph(), direction), font, lineHeight,
+                                       layout.runs, std::isinf(room) ? nullptr : &edges);
+        if (width <= room + ROUNDING_SLACK) {
+            layout.lines.push_back({begin, end, width, 0, firstRun, layout.runs.size() - firstRun});
             return;
         }
+        const std::vector<PlacedSpan> whole(layout.runs.begin() + static_cast<std::ptrdiff_t>(firstRun),
+                                            layout.runs.end());
+        layout.runs.resize(firstRun);
+        pens.emplace(whole, edges);
         Points points = breakPoints(begin, end);
         points.push_back({end, end}); // the paragraph's end, where no hyphen is shown
         Points clusters;
         for (std::size_t start = begin; start < end;) {
             const BreakPoint point = nextBreak(start, end, points, clusters);
             if (point.end == end) {
-                lines.push_back(lineOf(start, end, false));
+                addLine(start, end, false, layout);
                 return;
             }
-            lines.push_back(lineOf(start, point.end, true));
+            addLine(start, point.end, true, layout);
             start = point.nextBegin;
         }
-        lines.push_back(lineOf(end, end, false)); // after a blank at the very end
+        addLine(end, end, false, layout); // after a blank at the very end
+    }
+
+    double hyphenWidth()
+    {
+        if (!hyphen)
+            hyphen = lineWidth(fonts, segmenter, LINE_END_HYPHEN, font, lineHeight);
+        return *hyphen;
     }
 
 private:
+    std::string_view paragraph() const { return text.substr(paragraphBegin, paragraphEnd - paragraphBegin); }
+
     // Where the line from `start` ends: at the last point that fits, else inside the word, after as many of its
     // clusters as fit and at least one. `clusters` keeps those of a word that takes several lines.
-    BreakPoint nextBreak(std::size_t start, std::size_t end, const Points& points, Points& clusters) const
+    BreakPoint nextBreak(std::size_t start, std::size_t end, const Points& points, Points& clusters)
     {
         const auto after = [](std::size_t offset, const BreakPoint& point) { return offset < point.end; };
         const auto next = std::upper_bound(points.begin(), points.end(), start, after);
@@ -100,13 +167,16 @@ private:
         return points;
     }
 
-    // Past the last point whose line from `start` fits, the widths growing with the line. The lines tried grow from
-    // the shortest, so that finding where a line of a long text ends costs about as much as that line.
+    // Past the last point whose line from `start` fits, the widths growing with the line, as the paragraph's shaping
+    // measures them. The lines tried grow from the shortest, so that finding where a line of a long text ends costs
+    // about as much as the logarithm of that line.
     Points::const_iterator pastFitting(Points::const_iterator first, Points::const_iterator last, std::size_t start,
-                                       std::size_t paragraphEnd) const
+                                       std::size_t paragraphEnd)
     {
+        const double startPen = pens->at(start - paragraphBegin);
         const auto fits = [&](const BreakPoint& point) {
-            return lineOf(start, point.end, point.end != paragraphEnd).width <= room + ROUNDING_SLACK;
+            const double hyphen = point.end != paragraphEnd && endsInSoftHyphen(point.end) ? hyphenWidth() : 0;
+            return pens->at(point.end - paragraphBegin) - startPen + hyphen <= room + ROUNDING_SLACK;
         };
         std::ptrdiff_t step = 1;
         auto low = first;
@@ -119,21 +189,19 @@ private:
         return std::partition_point(low, high, fits);
     }
 
-    TextLayout::Line lineOf(std::size_t begin, std::size_t end, bool broken) const
+    void addLine(std::size_t begin, std::size_t end, bool broken, TextLayout& layout)
     {
         const double hyphen = broken && endsInSoftHyphen(end) ? hyphenWidth() : 0;
-        const ParagraphLine line{text.substr(paragraphBegin, paragraphEnd - paragraphBegin), begin - paragraphBegin,
-                                 end - paragraphBegin, direction};
-        return {begin,          end,         lineWidth(fonts, segmenter, line, font, lineHeight) + hyphen, hyphen,
-                paragraphBegin, paragraphEnd};
+        const std::size_t firstRun = layout.runs.size();
+        const ParagraphLine line{paragraph(), begin - paragraphBegin, end - paragraphBegin, direction};
+        const double width = shapeRuns(fonts, segmenter, line, font, lineHeight, layout.runs, nullptr);
+        layout.lines.push_back({begin, end, width + hyphen, hyphen, firstRun, layout.runs.size() - firstRun});
     }
 
     bool endsInSoftHyphen(std::size_t end) const
     {
         return end >= SOFT_HYPHEN.size() && text.substr(end - SOFT_HYPHEN.size(), SOFT_HYPHEN.size()) == SOFT_HYPHEN;
     }
-
-    double hyphenWidth() const { return lineWidth(fonts, segmenter, LINE_END_HYPHEN, font, lineHeight); }
 
     TextService& fonts;
     const TextSegmenter& segmenter;
@@ -142,48 +210,56 @@ private:
     int lineHeight;
     double room;
     ParagraphDirection direction;
-    std::size_t paragraphBegin = 0; // of the paragraph being broken
+    std::optional<PenMap> pens; // of the paragraph being broken
+    std::size_t paragraphBegin = 0;
     std::size_t paragraphEnd = 0;
+    std::optional<double> hyphen;
 };
 
 } // namespace
-
-ParagraphLine TextLayout::inParagraph(std::string_view text, std::size_t index) const
-{
-    const Line& line = lines[index];
-    return {text.substr(line.paragraphBegin, line.paragraphEnd - line.paragraphBegin), line.begin - line.paragraphBegin,
-            line.end - line.paragraphBegin, direction};
-}
 
 TextLayout layOutText(TextService& fonts, const TextSegmenter& segmenter, std::string_view text, Font font, int size,
                       std::optional<double> wrapWidth, ParagraphDirection direction)
 {
     TextLayout layout;
     layout.lineHeight = lineHeight(font, size);
-    layout.direction = direction;
     LineBreaker breaker(fonts, segmenter, text, font, layout.lineHeight, wrapWidth.value_or(INFINITY), direction);
     for (std::size_t begin = 0;;) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
-        breaker.addParagraph(begin, end, layout.lines);
+        breaker.addParagraph(begin, end, layout);
         if (end == text.size())
             break;
         begin = end + 1;
     }
     double widest = 0;
-    for (const auto& line : layout.lines)
+    for (const auto& line : layout.lines) {
         widest = std::max(widest, line.width);
+        if (line.hyphen > 0)
+            layout.hyphen = {{0, LINE_END_HYPHEN.size()}, 0, line.hyphen};
+    }
     const double rounded = std::max(0.0, std::ceil(widest - ROUNDING_SLACK));
     layout.bounds = {rounded, static_cast<double>(layout.lines.size()) * layout.lineHeight};
     return layout;
 }
 
+ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                     int lineHeight)
+{
+    ShapedLine shaped;
+    shaped.width = shapeRuns(fonts, segmenter, line, font, lineHeight, shaped.runs, nullptr);
+    return shaped;
+}
+
+ShapedLine shapeLine(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font,
+                     int lineHeight)
+{
+    return shapeLine(fonts, segmenter, ParagraphLine::whole(line), font, lineHeight);
+}
+
 double lineWidth(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
                  int lineHeight)
 {
-    double width = 0;
-    for (const TextSpan& run : segmenter.visualRuns(line))
-        width += fonts.measure(line.text(), run, font, lineHeight);
-    return width;
+    return shapeLine(fonts, segmenter, line, font, lineHeight).width;
 }
 
 double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string_view line, Font font, int lineHeight)
@@ -194,44 +270,6 @@ double lineWidth(TextService& fonts, const TextSegmenter& segmenter, std::string
 double lineWidth(TextService& fonts, std::string_view line, Font font, int lineHeight)
 {
     return lineWidth(fonts, TextSegmenter(), line, font, lineHeight);
-}
-
-LinePens::LinePens(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
-                   int lineHeight)
-    : fonts(fonts), line(line.text()), font(font), lineHeight(lineHeight)
-{
-    double left = 0;
-    for (const TextSpan& run : segmenter.visualRuns(line)) {
-        placed.push_back({run, left, fonts.measure(this->line, run, font, lineHeight)});
-        left += placed.back().width;
-    }
-}
-
-double LinePens::at(std::size_t offset) const
-{
-    const auto holder = std::find_if(placed.begin(), placed.end(), [&](const Placed& each) {
-        return each.run.begin <= offset &&
-               (offset < each.run.end || (each.run.end == line.size() && offset >= line.size()));
-    });
-    if (holder == placed.end())
-        return afterLeftOut(offset);
-    const TextSpan& run = holder->run;
-    const double before = offset >= run.end
-                              ? holder->width
-                              : fonts.measure(line, {run.begin, offset, run.rightToLeft, run.script}, font, lineHeight);
-    return holder->left + (run.rightToLeft ? holder->width - before : before);
-}
-
-// Inside marks that are left out, where the run before them ends.
-double LinePens::afterLeftOut(std::size_t offset) const
-{
-    const Placed* before = nullptr;
-    for (const Placed& each : placed)
-        if (each.run.end <= offset && (!before || each.run.end > before->run.end))
-            before = &each;
-    if (!before)
-        return 0;
-    return before->left + (before->run.rightToLeft ? 0 : before->width);
 }
 
 } // namespace quelmar

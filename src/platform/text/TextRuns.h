@@ -16,6 +16,8 @@ struct TextSpan {
     std::size_t end = 0;
     bool rightToLeft = false;
     ScriptCode script = 0;
+
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
 // Which way a paragraph runs: as the interface does, or as its first letter with a direction does, which suits a text
@@ -41,6 +43,15 @@ struct ParagraphLine {
     }
 
     std::string_view text() const { return paragraph.substr(begin, end - begin); }
+};
+
+// A run where layout placed it on its line, in pixels from the line's left.
+struct PlacedSpan {
+    TextSpan span;
+    double left = 0;
+    double advance = 0;
+
+    friend bool operator==(const PlacedSpan&, const PlacedSpan&) = default;
 };
 
 } // namespace quelmar

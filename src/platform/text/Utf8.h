@@ -7,7 +7,9 @@ namespace quelmar::utf8 {
 
 inline constexpr char32_t REPLACEMENT = 0xFFFD;
 
-// Reads the character at `offset` and moves past it. A byte that starts no valid character reads as `REPLACEMENT`.
+// Reads the character at `offset` and moves past it. Where the bytes there begin no valid character, the longest
+// start of one that they do hold, or else the one byte, reads as one `REPLACEMENT`: every reader of a text, layout,
+// caret and drawing alike, counts its characters the same way.
 char32_t next(std::string_view text, std::size_t& offset);
 
 // The last character boundary at or before `offset`.
