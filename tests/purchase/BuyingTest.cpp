@@ -5,6 +5,20 @@
 namespace quelmar::test {
 namespace {
 
+// A second developer product beside the prompt's own.
+void stockTorch(Shopper& shopper)
+{
+    shopper.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+}
+
+// Buys what the prompt shows while the stand-in's own verdicts never come, so that a test sends its own.
+void buyWithNoVerdict(Shopper& shopper, Seconds duration)
+{
+    shopper.marketplace.latency = 1e6;
+    shopper.clickAndWait("BuyButton", duration);
+    shopper.marketplace.latency = 0.05;
+}
+
 TEST(Buying, AnAssetIsOfferedPaidForOnceAndThenOwned)
 {
     Shopper ann;
@@ -287,7 +301,7 @@ TEST(Buying, AVerificationCountsOnlyForThisPlayersReportedReceipt)
 TEST(Buying, AVerificationThatDoesNotComeEndsTheWaitAndCountsForNoLaterPrompt)
 {
     Shopper ann;
-    ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+    stockTorch(ann);
     ann.prompt(ItemKind::Product);
     ann.marketplace.latency = 45;
     ann.clickAndWait("BuyButton");
@@ -328,7 +342,7 @@ TEST(Buying, ALateVerdictOnAnEarlierReceiptDecidesNoLaterPrompt)
     for (const auto& [name, late, next, own] : cases) {
         SCOPED_TRACE(name);
         Shopper ann;
-        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
+        stockTorch(ann);
         const auto buy = [&] {
             ann.marketplace.latency = 120; // the stand-in's own verdicts come after the test
             ann.clickAndWait("BuyButton");
@@ -407,12 +421,8 @@ TEST(Buying, ARefusedReceiptSaysNothingOfAnUnchargedAccount)
     for (const auto& [name, next, verdicts, outcome] : cases) {
         SCOPED_TRACE(name);
         Shopper ann;
-        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
-        const auto buy = [&](Seconds duration) {
-            ann.marketplace.latency = 1e6; // the stand-in's own verdicts never come
-            ann.clickAndWait("BuyButton", duration);
-            ann.marketplace.latency = 0.05;
-        };
+        stockTorch(ann);
+        const auto buy = [&](Seconds duration) { buyWithNoVerdict(ann, duration); };
         ann.prompt(ItemKind::Product);
         buy(1.5);
         ann.marketplace.ServerPurchaseVerification.fire(refused);
@@ -452,12 +462,8 @@ TEST(Buying, EachReceiptIsKeptFiveMinutesFromItsOwnWait)
     for (const auto& [name, lost, acceptances, gap, outcome] : cases) {
         SCOPED_TRACE(name);
         Shopper ann;
-        ann.economy.items[ITEM + 1] = Record{{"Name", "Torch"}, {"ProductId", 901}, {"PriceInDravs", 10}};
-        const auto buy = [&](Seconds duration) {
-            ann.marketplace.latency = 1e6; // the stand-in's own verdicts never come
-            ann.clickAndWait("BuyButton", duration);
-            ann.marketplace.latency = 0.05;
-        };
+        stockTorch(ann);
+        const auto buy = [&](Seconds duration) { buyWithNoVerdict(ann, duration); };
         for (int receipt = 0; receipt < lost; ++receipt) {
             ann.prompt(ItemKind::Product);
             buy(33);
