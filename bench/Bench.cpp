@@ -23,7 +23,7 @@ constexpr int SETTLING_FRAMES = 60;
 constexpr int ARRIVAL_FRAMES = 10; // enough for a chat line to reach the client and be laid out
 constexpr int REDRAWS = 30;
 constexpr int USUAL_LINES = 5;
-constexpr int TRIALS = 3;
+constexpr int TRIALS = 7;
 constexpr int CONSOLE_LINE_LENGTH = 40;
 constexpr char32_t FIRST_IDEOGRAPH = 0x4E00;
 constexpr char32_t IDEOGRAPHS = 0x5000;
@@ -230,24 +230,26 @@ public:
         return cpuMicroseconds() - start;
     }
 
-    // The slowest of the frames after a chat line is said: the one in which it is first drawn.
+    // The slowest of the frames after a chat line is said: the one in which it is first drawn, or its pictures.
     double frameThatShows(const std::string& text)
     {
         hud.say(text);
         double slowest = 0;
-        for (int frame = 0; frame < ARRIVAL_FRAMES; ++frame)
+        for (int frame = 0; frame < ARRIVAL_FRAMES; ++frame) {
             slowest = std::max(slowest, this->frame());
+            // Untimed, since the pictures are drawn on a thread of their own: those that a frame asked for come in
+            // the next, which counts what they add to it.
+            fonts.finishPictures();
+        }
         return slowest;
     }
 
-    // How much longer the frame that first shows the line takes than one that shows a line of letters drawn before.
-    double addedBy(const std::string& text)
+    // The frame that first shows the line, after a few ordinary lines.
+    double frameThatShowsAfterOthers(const std::string& text)
     {
-        std::vector<double> usual;
         for (int line = 0; line < USUAL_LINES; ++line)
-            usual.push_back(frameThatShows(MESSAGES.at(static_cast<std::size_t>(line) % MESSAGES.size())));
-        std::ranges::sort(usual);
-        return frameThatShows(text) - usual[usual.size() / 2];
+            frameThatShows(MESSAGES.at(static_cast<std::size_t>(line) % MESSAGES.size()));
+        return frameThatShows(text);
     }
 
     double medianRedraw()
@@ -268,14 +270,17 @@ private:
     Painter painter;
 };
 
-// The median of a few trials, each with new fonts, so that their faces are opened as the program opens them and none
-// of their glyphs has been drawn before.
+// How much longer the frame that first shows the line takes with fonts that have never drawn its glyphs than the same
+// frame of a second, identical interface on the same fonts, which have drawn them: the median of a few trials, each
+// with new fonts, so that their faces are opened as the program opens them.
 double withNewFonts(const std::string& line)
 {
     std::vector<double> times;
     for (int trial = 0; trial < TRIALS; ++trial) {
         Fonts fonts;
-        times.push_back(PaintedHud(fonts, 8).addedBy(line));
+        const double first = PaintedHud(fonts, 8).frameThatShowsAfterOthers(line);
+        const double again = PaintedHud(fonts, 8).frameThatShowsAfterOthers(line);
+        times.push_back(first - again);
     }
     std::ranges::sort(times);
     return times[times.size() / 2];
