@@ -139,9 +139,11 @@ const FaceFinder::Order& FaceFinder::orderFor(const std::string& language, bool 
             FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
             (FcPatternGetBool(font, FC_COLOR, 0, &colored) == FcResultMatch && colored))
             continue;
-        Candidate candidate{{reinterpret_cast<const char*>(file)}, characters, layoutScripts(font)};
+        Candidate& candidate = order.candidates.emplace_back();
+        candidate.file.path = reinterpret_cast<const char*>(file);
         FcPatternGetInteger(font, FC_INDEX, 0, &candidate.file.index);
-        order.candidates.push_back(std::move(candidate));
+        candidate.characters = characters;
+        candidate.scripts = layoutScripts(font);
     }
     return order;
 }

@@ -201,7 +201,7 @@ TEST(FriendRequestToasts, ADeclinedSenderIsForgottenOnceTheyLeave)
     auto& community = play.game.backends.get<host::LocalCommunity>();
     std::vector<Ref<Player>> senders;
     for (const std::int64_t userId : {11, 12, 13}) {
-        senders.push_back(play.game.join("P" + std::to_string(userId), userId));
+        senders.push_back(play.game.join(numberedName("P", userId), userId));
         community.requestFriendship(senders.back(), play.player);
         play.wait(0.4);
         play.click("DeclineButton");

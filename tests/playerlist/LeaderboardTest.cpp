@@ -188,7 +188,7 @@ TEST(Leaderboard, AChangeOfTeamMovesOnlyTheRowsBetween)
         }
         Board::addStat(board.player, "Coins", 0);
         for (int filler = 0; filler < 20; ++filler)
-            Board::addStat(board.game.join("Z" + std::to_string(filler), 100 + filler), "Coins", 0);
+            Board::addStat(board.game.join(numberedName("Z", filler), 100 + filler), "Coins", 0);
         board.scrollList()->CanvasPosition = {0, 10000};
         const Vec2 scrolled = board.scrollList()->CanvasPosition;
         ASSERT_GT(scrolled.Y, 0);
@@ -225,7 +225,7 @@ TEST(Leaderboard, StaysRightThroughRandomChanges)
     for (int turn = 0; turn < 300; ++turn) {
         Member& some = members[random() % members.size()];
         if (const auto action = random() % 10; action < 2) {
-            const auto joiner = board.game.join("P" + std::to_string(turn), 100 + turn);
+            const auto joiner = board.game.join(numberedName("P", turn), 100 + turn);
             members.push_back({joiner, Board::addStat(joiner, "Coins", static_cast<int>(random() % 5))});
         } else if (action == 2 && some.player != board.player) {
             board.game.leave(some.player);

@@ -94,7 +94,7 @@ TEST_F(ListView, TheDropDownGoesAlongWhenTheScoresMoveItsRow)
 TEST_F(ListView, ScrollsWithinHalfTheScreen)
 {
     for (int id = 20; id < 38; ++id)
-        game.join("P" + std::to_string(id), id);
+        game.join(numberedName("P", id), id);
     move("ScrollList/Bob/BGFrame");
     wheel(-50);
     EXPECT_EQ(scrollList()->AbsoluteSize->Y, 360);
@@ -156,7 +156,7 @@ TEST(ListOnDevices, ATelevisionStartsClosedAndHasATopRow)
 
     // A long list scrolls within the container, below the top row.
     for (int id = 20; id < 32; ++id)
-        board.game.join("P" + std::to_string(id), id);
+        board.game.join(numberedName("P", id), id);
     board.step(2);
     const auto bottom = [](const Ref<GuiObject>& frame) { return frame->AbsolutePosition->Y + frame->AbsoluteSize->Y; };
     EXPECT_EQ(bottom(board.scrollList()), bottom(board.get("PlayerListContainer")));

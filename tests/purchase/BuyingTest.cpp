@@ -540,7 +540,7 @@ TEST(Buying, WhateverTheWebAnswersThePromptClosesAndSignalsOnce)
     for (const char* path : {"economy-status", "hasAsset", "currency/balance", "marketplace/"}) {
         for (const auto& answer : answers) {
             for (const bool breaksLate : {false, true}) {
-                SCOPED_TRACE(path + (" " + answer.value_or("fails")));
+                SCOPED_TRACE(std::string(path).append(" ").append(answer.value_or("fails")));
                 Shopper ann;
                 ann.client.flags.set("CheckMarketplaceAvailable");
                 if (!breaksLate)

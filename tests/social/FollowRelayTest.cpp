@@ -124,7 +124,7 @@ TEST_F(FollowRelayTest, ThoseWhoLeftLeaveNoRecordsBehind)
     wait(0.2);
     for (int passerId = 100; passerId < 120; ++passerId) {
         community.follows = {{passerId, 10}, {11, passerId}};
-        const auto passer = game.join("P" + std::to_string(passerId), passerId);
+        const auto passer = game.join(numberedName("P", passerId), passerId);
         wait(0.2);
         ASSERT_EQ(tableOf(player)[std::to_string(passerId)], relationship(true, false));
         game.leave(passer);

@@ -32,6 +32,15 @@ namespace quelmar::test {
 
 using host::DeviceKind;
 
+// A name of a prefix and a number, such as "P7". Appended, because GCC 12 at -O3 warns falsely of an overflow in
+// `"P" + std::to_string(7)`.
+inline std::string numberedName(std::string_view prefix, std::int64_t number)
+{
+    std::string name(prefix);
+    name += std::to_string(number);
+    return name;
+}
+
 // Every character is 0.4 of the line height wide, but for a soft hyphen and the marks around an isolated part, which
 // are not drawn, as in the engine. Each character is a cluster of its own.
 class EvenFonts : public TextService {

@@ -63,8 +63,14 @@ protected:
     static std::string joined(const List& values)
     {
         std::string line;
-        for (const Value& value : values)
-            line += (line.empty() ? "" : " ") + (value.list() ? "[" + joined(*value.list()) + "]" : value.toText());
+        for (const Value& value : values) {
+            if (!line.empty())
+                line += ' ';
+            if (value.list())
+                line.append("[").append(joined(*value.list())).append("]");
+            else
+                line += value.toText();
+        }
         return line;
     }
 
