@@ -294,6 +294,28 @@ TEST_F(TextTest, APressPutsTheCaretAtTheNearestPlaceBetweenClustersAsDrawn)
     }
 }
 
+// The caret stands between clusters, where it is drawn, also where a write would put it inside one: the next letter
+// then goes after the cluster, not between a letter and its marks or the halves of a flag.
+TEST_F(TextTest, TheCaretNeverStandsInsideACluster)
+{
+    const auto box = add<TextBox>("ab", 400, {prop::ClearsOnFocus = false});
+    box->captureFocus();
+    play.key(Key::Left); // one byte before the end, which a script's write keeps
+    box->Text = "xe\u0301\u0301";
+    EXPECT_EQ(box->caret(), box->Text->size());
+    play.type("Q");
+    EXPECT_EQ(box->Text, "xe\u0301\u0301Q");
+
+    // A regional indicator typed before another makes a flag with it.
+    box->Text = "a\U0001F1F5";
+    play.key(Key::Home);
+    play.key(Key::Right);
+    play.type("\U0001F1EF");
+    EXPECT_EQ(box->caret(), box->Text->size());
+    play.key(Key::Backspace);
+    EXPECT_EQ(box->Text, "a");
+}
+
 // Text that is not UTF-8 is read by one rule everywhere: the longest start of a character that the bytes hold, or
 // else one byte, is one replacement character.
 TEST(Utf8, EachBrokenPieceIsOneReplacementCharacter)

@@ -196,6 +196,23 @@ void TextBox::onPropertyWritten(const PropertyBase& written)
     TextObject::onPropertyWritten(written);
     if (&written == &Text && bytesAfterCaret > Text->size())
         bytesAfterCaret = 0;
+    if (&written == &Text && hasFocus())
+        keepCaretBetweenClusters();
+}
+
+// A written text keeps the caret as far from its end, which may fall inside a cluster, as may the place after what was
+// typed where it joins the cluster after it, as a regional indicator does. The caret then goes past that cluster, so
+// that it stands where it is drawn and the next letter goes.
+void TextBox::keepCaretBetweenClusters()
+{
+    const std::string_view text = Text.get();
+    const std::size_t here = caret();
+    if (here == 0 || here == text.size())
+        return;
+    const TextSegmenter& segmenter = stage()->segmenter;
+    const std::size_t after = segmenter.nextCluster(text, segmenter.previousCluster(text, here));
+    if (after > here)
+        bytesAfterCaret = text.size() - after;
 }
 
 } // namespace quelmar
