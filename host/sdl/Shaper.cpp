@@ -418,7 +418,8 @@ bool Fonts::Shaper::covers(Typeface& face, const Stretch& stretch, std::size_t c
     return known->second[cluster - stretch.firstCluster];
 }
 
-// Clusters that no face has are shown as replacement characters, one for each.
+// Clusters that no face has are shown as replacement characters, one for each, in the run's direction, so that each
+// stands where its cluster does.
 void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
 {
     if (!segment.face) {
@@ -430,7 +431,7 @@ void Fonts::Shaper::place(const Segment& segment, Shaped& shaped, double& pen)
         std::string replacements;
         for (std::size_t cluster = segment.firstCluster; cluster < segment.endCluster; ++cluster)
             replacements += "\uFFFD";
-        const Shaped& unknown = fonts.shape(replacements, {0, replacements.size(), false, 0}, font);
+        const Shaped& unknown = fonts.shape(replacements, {0, replacements.size(), rightToLeft, 0}, font);
         for (Placed placed : unknown.glyphs) {
             placed.x += pen;
             placed.pen += pen;

@@ -58,6 +58,22 @@ TEST_P(ChatBarTest, LimitsAndCommandsStillWorkAfterTheFirstMessage)
     EXPECT_FALSE(play.box->hasFocus());
 }
 
+// A letter typed into a full bar is refused wherever the caret stands, whatever its length in bytes.
+TEST_P(ChatBarTest, ALetterTypedIntoAFullBarIsRefusedAndTheTextKept)
+{
+    ChatPlay play(flags());
+    play.key(Key::Slash);
+    const std::string full(140, 'a');
+    play.type(full);
+    play.key(Key::Home);
+    play.key(Key::Right);
+    for (const std::string letter : {"\u00E9", "\u0645", "\U0001F600", "b"}) {
+        play.type(letter);
+        EXPECT_EQ(play.box->Text, full) << letter;
+        EXPECT_EQ(play.box->caret(), 1U) << letter;
+    }
+}
+
 TEST_P(ChatBarTest, AnswersCommandsAndRefusedSends)
 {
     ChatPlay play(flags());

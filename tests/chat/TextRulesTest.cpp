@@ -61,6 +61,14 @@ TEST(ChatTextRules, TheLimitRefusesATypedCharacterAndCutsAPasteAtABoundary)
     EXPECT_EQ(limitLength("abXYcd", "abcd", 4), "abXY");
     EXPECT_EQ(limitLength("abc\xC3\xA9", "abc", 4), "abc");
     EXPECT_EQ(limitLength("abcd", "abc", 4), "abcd");
+    // A letter of several bytes typed inside a full text is refused too, not let in at the cost of the text's end.
+    EXPECT_EQ(limitLength("a\xC3\xA9"
+                          "bcd",
+                          "abcd", 4),
+              "abcd");
+    EXPECT_EQ(limitLength("ab\u0645cd", "abcd", 4), "abcd");
+    EXPECT_EQ(limitLength("a\U0001F600bcd", "abcd", 4), "abcd");
+    EXPECT_EQ(limitLength("a\u0645\u0645bcd", "abcd", 4), "a\u0645"); // two letters at once are cut as pasted
 }
 
 } // namespace

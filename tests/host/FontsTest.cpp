@@ -136,6 +136,9 @@ TEST_F(Shaping, EachClusterEdgeHasItsPenInTheOrderOfTheText)
     // Lam and alef are one glyph, a ligature, which hides the edge between them.
     EXPECT_EQ(pens("\u0633\u0644\u0627\u0645", true, ARABIC), (std::vector<std::size_t>{0, 2, 6, 8}));
     EXPECT_EQ(pens("e\u0301x", false, 0), (std::vector<std::size_t>{0, 3, 4})); // an accent joins its letter
+    // Characters that no face has, each a replacement glyph, inside a right-to-left word: one edge apart from the next.
+    EXPECT_EQ(pens("\u05E9\U000F0000\U000F0001\u05E9", true, 'H' << 24 | 'e' << 16 | 'b' << 8 | 'r'),
+              (std::vector<std::size_t>{0, 2, 6, 10, 12}));
 
     // Two bytes of a character cut short are one replacement glyph, as they are one letter to layout and the caret.
     EXPECT_EQ(pens("a\xE2\x82"

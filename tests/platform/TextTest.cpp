@@ -294,6 +294,28 @@ TEST_F(TextTest, APressPutsTheCaretAtTheNearestPlaceBetweenClustersAsDrawn)
     }
 }
 
+// The caret stands between clusters, where it is drawn, also where a write would put it inside one: the next letter
+// then goes after the cluster, not between a letter and its marks or the halves of a flag.
+TEST_F(TextTest, TheCaretNeverStandsInsideACluster)
+{
+    const auto box = add<TextBox>("ab", 400, {prop::ClearsOnFocus = false});
+    box->captureFocus();
+    play.key(Key::Left); // one byte before the end, which a script's write keeps
+    box->Text = "xe\u0301\u0301";
+    EXPECT_EQ(box->caret(), box->Text->size());
+    play.type("Q");
+    EXPECT_EQ(box->Text, "xe\u0301\u0301Q");
+
+    // A regional indicator typed before another makes a flag with it.
+    box->Text = "a\U0001F1F5";
+    play.key(Key::Home);
+    play.key(Key::Right);
+    play.type("\U0001F1EF");
+    EXPECT_EQ(box->caret(), box->Text->size());
+    play.key(Key::Backspace);
+    EXPECT_EQ(box->Text, "a");
+}
+
 // Text that is not UTF-8 is read by one rule everywhere: the longest start of a character that the bytes hold, or
 // else one byte, is one replacement character.
 TEST(Utf8, EachBrokenPieceIsOneReplacementCharacter)
@@ -390,6 +412,49 @@ TEST_F(TextTest, ArrowsMoveTheCaretOnScreenAndDeletionKeepsToTheText)
     EXPECT_EQ(wrapped->caret(), 4U);
     play.key(Key::Left);
     EXPECT_EQ(wrapped->caret(), 3U);
+
+    // A word broken over three lines: each line's end is the next one's start, where the caret stands, and Left
+    // goes on from there to the place before the last letter of the line above.
+    const auto broken = add<TextBox>("abcdefgh", 14, {prop::ClearsOnFocus = false, prop::TextWrapped = true});
+    broken->captureFocus();
+    play.key(Key::End);
+    visited.clear();
+    for (int press = 0; press < 9; ++press) {
+        play.key(Key::Left);
+        visited.push_back(broken->caret());
+    }
+    EXPECT_EQ(visited, (std::vector<std::size_t>{7, 6, 5, 4, 3, 2, 1, 0, 0}));
+    play.key(Key::Home);
+    visited.clear();
+    for (int press = 0; press < 9; ++press) {
+        play.key(Key::Right);
+        visited.push_back(broken->caret());
+    }
+    EXPECT_EQ(visited, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 8}));
+}
+
+// Disabled: an Arabic word broken over lines of a left-to-right box. Each line runs right to left, and where a line
+// ends on one side the arrows go to the end of the line before or the start of the next in the text, which for these
+// lines stand on the far side of a line: from the end, Left goes round the last line (12, 14, 16, 12, ...), and from
+// the start Right jumps from one line's start to the next (6, 12). Mending it needs a rule for crossing lines by where
+// each place is drawn rather than by the order of the text.
+TEST_F(TextTest, DISABLED_ArrowsReachEveryPlaceOfAWordBrokenOverRightToLeftLines)
+{
+    const std::string word = "\u0633\u0644\u0627\u0645\u0633\u0644\u0627\u0645"; // three lines of at most three
+    const auto box = add<TextBox>(word, 14, {prop::ClearsOnFocus = false, prop::TextWrapped = true});
+    box->captureFocus();
+    const std::set<std::size_t> every{0, 2, 4, 6, 8, 10, 12, 14, 16};
+    // From the end, at the left of the last line, Left goes up through every place; from the start, at the right of
+    // the first line, Right goes down through them.
+    for (const auto& [start, arrow] : {std::pair{Key::End, Key::Left}, std::pair{Key::Home, Key::Right}}) {
+        play.key(start);
+        std::set<std::size_t> visited{box->caret()};
+        for (int press = 0; press < 16; ++press) {
+            play.key(arrow);
+            visited.insert(box->caret());
+        }
+        EXPECT_EQ(visited, every);
+    }
 }
 
 // The engine shapes each run once and answers with its cluster edges: a press or a caret asks again only for the

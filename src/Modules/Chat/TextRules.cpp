@@ -76,6 +76,20 @@ const Matcher* matcherFor(std::string_view word)
     return nullptr;
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++count)
+        utf8::next(text, offset);
+    return count;
+}
+
+// What a key types: one character, of however many bytes.
+bool isOneCharacterTyped(std::string_view edited, std::string_view previous)
+{
+    return edited.size() > previous.size() && characterCount(edited) == characterCount(previous) + 1;
+}
+
 } // namespace
 
 Color ComputeChatColor(std::string_view name)
@@ -132,7 +146,7 @@ std::string_view SanitizeInput(std::string_view text)
 std::string limitLength(std::string_view edited, std::string_view previous, std::size_t maxBytes)
 {
     // A character typed at the limit is refused wherever the caret stands; a pasted text is cut.
-    const bool typedAtLimit = edited.size() > maxBytes && edited.size() == previous.size() + 1;
+    const bool typedAtLimit = edited.size() > maxBytes && isOneCharacterTyped(edited, previous);
     return std::string(utf8::prefix(typedAtLimit ? previous : edited, maxBytes));
 }
 

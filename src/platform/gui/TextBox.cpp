@@ -95,6 +95,8 @@ void TextBox::edit(Key key)
 }
 
 // The next place on screen; from a line's end on that side, the end of the line before or the start of the next.
+// Where a word breaks, the line before ends where this one begins and that place stands here: the caret then goes on to
+// the place left of it on the line before.
 std::size_t TextBox::besideCaret(bool toTheRight) const
 {
     const std::size_t here = caret();
@@ -107,7 +109,13 @@ std::size_t TextBox::besideCaret(bool toTheRight) const
         return line.begin + *next;
     if (toTheRight)
         return index + 1 < lines.size() ? lines[index + 1].begin : here;
-    return index > 0 ? lines[index - 1].end : here;
+    if (index == 0)
+        return here;
+    const auto& before = lines[index - 1];
+    if (before.end != here)
+        return before.end;
+    const auto left = caretOn(before).leftOf(before.end - before.begin);
+    return left ? before.begin + *left : here;
 }
 
 LineCaret TextBox::caretOn(const TextLayout::Line& line) const
@@ -196,6 +204,23 @@ void TextBox::onPropertyWritten(const PropertyBase& written)
     TextObject::onPropertyWritten(written);
     if (&written == &Text && bytesAfterCaret > Text->size())
         bytesAfterCaret = 0;
+    if (&written == &Text && hasFocus())
+        keepCaretBetweenClusters();
+}
+
+// A written text keeps the caret as far from its end, which may fall inside a cluster, as may the place after what was
+// typed where it joins the cluster after it, as a regional indicator does. The caret then goes past that cluster, so
+// that it stands where it is drawn and the next letter goes.
+void TextBox::keepCaretBetweenClusters()
+{
+    const std::string_view text = Text.get();
+    const std::size_t here = caret();
+    if (here == 0 || here == text.size())
+        return;
+    const TextSegmenter& segmenter = stage()->segmenter;
+    const std::size_t after = segmenter.nextCluster(text, segmenter.previousCluster(text, here));
+    if (after > here)
+        bytesAfterCaret = text.size() - after;
 }
 
 } // namespace quelmar

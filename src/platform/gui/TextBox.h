@@ -34,6 +34,7 @@ public:
 private:
     void replace(std::size_t begin, std::size_t end, std::string_view with);
     void moveCaret(std::size_t offset);
+    void keepCaretBetweenClusters();
     std::size_t besideCaret(bool toTheRight) const;
     LineCaret caretOn(const TextLayout::Line& line) const;
     std::size_t caretLine() const;
