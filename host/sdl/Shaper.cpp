@@ -286,6 +286,7 @@ Fonts::Shaped Fonts::Shaper::shape()
     if (rightToLeft)
         std::ranges::reverse(segments);
     Shaped shaped;
+    shaped.glyphs.reserve(characters.end - characters.begin); // a glyph a character, as a rule
     double pen = 0;
     for (const Segment& segment : segments)
         place(segment, shaped, pen);
