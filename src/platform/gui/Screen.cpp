@@ -272,7 +272,8 @@ void Screen::sortByZ(std::size_t first)
 }
 
 // Gives each distinct z a run of the order, in the order of the z values, and fills each run in tree order. Gives up,
-// having written nothing, on meeting more distinct z values than it holds.
+// having written nothing, on meeting more distinct z values than it holds. The entries of a block share their z, and
+// go into their run together.
 bool Screen::orderByFewZ(std::size_t first)
 {
     constexpr std::size_t MOST_Z_VALUES = 8;
@@ -281,8 +282,9 @@ bool Screen::orderByFewZ(std::size_t first)
     std::array<std::uint32_t, MOST_Z_VALUES> counts{};
     std::size_t zCount = 0;
     std::size_t run = 0;                    // neighbours in tree order mostly share their z
-    sortKeys.resize(placed.size() - first); // the run of each entry
-    for (std::size_t index = first; index < placed.size(); ++index) {
+    sortKeys.resize(placed.size() - first); // at the first entry of each block, or each entry outside one: its run
+                                            // and, above, how many entries go into it together
+    for (std::size_t index = first; index < placed.size();) {
         const int z = placed[index].zIndex;
         if (zCount == 0 || zValues[run] != z) {
             run = 0;
@@ -294,8 +296,10 @@ bool Screen::orderByFewZ(std::size_t first)
                 zValues[zCount++] = z;
             }
         }
-        ++counts[run];
-        sortKeys[index - first] = run;
+        const std::size_t together = placed[index].headsBlock ? placed[index].subtreeEnd - index : 1;
+        counts[run] += together;
+        sortKeys[index - first] = static_cast<std::uint64_t>(together) << 32 | run;
+        index += together;
     }
 
     std::array<std::uint32_t, MOST_Z_VALUES> nextOf{}; // where the next entry of each run goes
@@ -307,8 +311,13 @@ bool Screen::orderByFewZ(std::size_t first)
     }
     const std::size_t base = present.order.size();
     present.order.resize(base + sortKeys.size());
-    for (std::size_t at = 0; at < sortKeys.size(); ++at)
-        present.order[base + nextOf[sortKeys[at]]++] = static_cast<std::uint32_t>(first + at);
+    for (std::size_t at = 0; at < sortKeys.size();) {
+        const std::uint64_t key = sortKeys[at];
+        std::uint32_t& next = nextOf[key & UINT32_MAX];
+        const auto end = at + (key >> 32);
+        for (; at < end; ++at)
+            present.order[base + next++] = static_cast<std::uint32_t>(first + at);
+    }
     return true;
 }
 
