@@ -10,6 +10,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace quelmar::host {
 namespace {
@@ -18,6 +19,9 @@ constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
 constexpr char32_t TEXT_PRESENTATION = 0xFE0E;
 constexpr char32_t EMOJI_PRESENTATION = 0xFE0F;
 constexpr char32_t KEYCAP = 0x20E3;
+// Below this no character joins the next into one cluster, nor shows as a picture: the one pair that joins, a CR
+// before a LF, has become two blanks by the time a run is shaped.
+constexpr char32_t FIRST_BEYOND_ASCII = 0x80;
 
 bool has(char32_t character, UProperty property)
 {
@@ -27,8 +31,13 @@ bool has(char32_t character, UProperty property)
 // The starts of the grapheme clusters of the characters, and their end, found with the rules that `breaks` holds.
 std::vector<std::size_t> clusterStarts(UBreakIterator* breaks, std::span<const char32_t> characters)
 {
-    if (characters.size() <= 1)
-        return characters.empty() ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, 1};
+    const bool ascii =
+        std::ranges::all_of(characters, [](char32_t character) { return character < FIRST_BEYOND_ASCII; });
+    if (characters.size() <= 1 || ascii) {
+        std::vector<std::size_t> starts(characters.size() + 1);
+        std::iota(starts.begin(), starts.end(), 0);
+        return starts;
+    }
     std::u16string units;
     std::vector<std::size_t> characterAt; // of each unit
     for (std::size_t at = 0; at < characters.size(); ++at) {
@@ -64,6 +73,8 @@ std::vector<std::size_t> clusterStarts(UBreakIterator* breaks, std::span<const c
 bool isPicture(std::span<const char32_t> cluster)
 {
     const char32_t first = cluster.front();
+    if (cluster.size() == 1 && first < FIRST_BEYOND_ASCII)
+        return false;
     const auto contains = [&](char32_t character) { return std::ranges::find(cluster, character) != cluster.end(); };
     if (contains(TEXT_PRESENTATION))
         return false;
@@ -81,6 +92,11 @@ bool isPicture(std::span<const char32_t> cluster)
 ScriptCode guessScript(std::span<const char32_t> characters)
 {
     for (const char32_t character : characters) {
+        if (character < FIRST_BEYOND_ASCII) {
+            if ((character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z'))
+                return scriptCode("Latn");
+            continue; // digits, blanks and signs are common to all scripts
+        }
         UErrorCode status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
         if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED)
@@ -270,6 +286,7 @@ Fonts::Shaped Fonts::Shaper::shape()
     if (rightToLeft)
         std::ranges::reverse(segments);
     Shaped shaped;
+    shaped.glyphs.reserve(characters.end - characters.begin); // a glyph a character, as a rule
     double pen = 0;
     for (const Segment& segment : segments)
         place(segment, shaped, pen);

@@ -42,6 +42,9 @@ struct Side {
     Play play{BARE};
     Screen& screen = play.client.screen;
     Ref<ScreenGui> second = Create<ScreenGui>({prop::Parent = screen.coreGui});
+    // Drawn over the highlighted object, from outside the tree: a change to it is seen only where that object is
+    // painted afresh.
+    Ref<Frame> selection = Create<Frame>({prop::Position = {0, -3, 0, -3}, prop::Size = {1, 6, 1, 6}});
     std::vector<Ref<GuiObject>> objects;
 };
 
@@ -135,7 +138,7 @@ void KeptDrawingTest::changeOne()
     const auto at = static_cast<std::size_t>(pick(count));
     const auto object = [&](Side& side) -> GuiObject& { return *side.objects[at]; };
     const Dim2 place{chance(10) ? 0.25 : 0.0, length(200), 0, length(150)};
-    switch (pick(16)) {
+    switch (pick(17)) {
     case 0:
         if (count < MOST_OBJECTS)
             make(pick(count + 1) - 1);
@@ -196,15 +199,28 @@ void KeptDrawingTest::changeOne()
         both([&](Side& side) {
             object(side).BackgroundTransparency = transparency;
             object(side).BorderWidth = border;
+            side.selection->BorderWidth = border;
         });
         break;
     }
     case 13: {
         const bool none = chance(30);
-        both([&](Side& side) { side.screen.highlight(none ? nullptr : side.objects[at]); });
+        const bool selectionImage = chance(50);
+        both([&](Side& side) {
+            side.screen.highlight(none ? nullptr : side.objects[at]);
+            if (selectionImage)
+                object(side).SelectionImage = side.selection;
+        });
         break;
     }
     case 14: both([&](Side& side) { side.second->Enabled = !side.second->Enabled; }); break;
+    case 15:
+        // A modal button frees the pointer from wherever it is drawn, also from inside a subtree that is kept.
+        both([&](Side& side) {
+            if (const auto button = as<TextButton>(side.objects[at]))
+                button->Modal = !button->Modal;
+        });
+        break;
     default: {
         const Vec2 size{600.0 + pick(3) * 100, 400.0 + pick(3) * 100};
         if (chance(20))

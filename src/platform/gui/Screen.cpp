@@ -187,6 +187,7 @@ void Screen::refresh()
     present.placed.clear();
     present.order.clear();
     present.round = link->round++;
+    moves.clear();
     findDrawnRoots();
     for (GuiRoot* root : drawnRoots) {
         const auto* billboard = dynamic_cast<const Billboard*>(root);
@@ -198,10 +199,23 @@ void Screen::refresh()
     list.freesPointer = false;
     list.revision = previous.list.revision + 1;
     copyFrom = copyTo = 0;
-    for (const std::uint32_t index : present.order)
-        paint(present.placed[index]);
+    paintAll();
     flushCopies();
     repaintsAll = false;
+}
+
+void Screen::paintAll()
+{
+    const auto& order = present.order;
+    for (std::size_t at = 0; at < order.size();) {
+        Placed& each = present.placed[order[at]];
+        const std::size_t painted = each.headsBlock && !repaintsAll ? paintBlock(order[at]) : 0;
+        if (painted == 0) {
+            paint(each);
+            ++at;
+        }
+        at += painted;
+    }
 }
 
 // The billboards from the farthest to the nearest, then the screen roots, the player's before the core's.
@@ -258,7 +272,8 @@ void Screen::sortByZ(std::size_t first)
 }
 
 // Gives each distinct z a run of the order, in the order of the z values, and fills each run in tree order. Gives up,
-// having written nothing, on meeting more distinct z values than it holds.
+// having written nothing, on meeting more distinct z values than it holds. The entries of a block share their z, and
+// go into their run together.
 bool Screen::orderByFewZ(std::size_t first)
 {
     constexpr std::size_t MOST_Z_VALUES = 8;
@@ -267,8 +282,9 @@ bool Screen::orderByFewZ(std::size_t first)
     std::array<std::uint32_t, MOST_Z_VALUES> counts{};
     std::size_t zCount = 0;
     std::size_t run = 0;                    // neighbours in tree order mostly share their z
-    sortKeys.resize(placed.size() - first); // the run of each entry
-    for (std::size_t index = first; index < placed.size(); ++index) {
+    sortKeys.resize(placed.size() - first); // at the first entry of each block, or each entry outside one: its run
+                                            // and, above, how many entries go into it together
+    for (std::size_t index = first; index < placed.size();) {
         const int z = placed[index].zIndex;
         if (zCount == 0 || zValues[run] != z) {
             run = 0;
@@ -280,8 +296,10 @@ bool Screen::orderByFewZ(std::size_t first)
                 zValues[zCount++] = z;
             }
         }
-        ++counts[run];
-        sortKeys[index - first] = run;
+        const std::size_t together = placed[index].headsBlock ? placed[index].subtreeEnd - index : 1;
+        counts[run] += together;
+        sortKeys[index - first] = static_cast<std::uint64_t>(together) << 32 | run;
+        index += together;
     }
 
     std::array<std::uint32_t, MOST_Z_VALUES> nextOf{}; // where the next entry of each run goes
@@ -293,8 +311,13 @@ bool Screen::orderByFewZ(std::size_t first)
     }
     const std::size_t base = present.order.size();
     present.order.resize(base + sortKeys.size());
-    for (std::size_t at = 0; at < sortKeys.size(); ++at)
-        present.order[base + nextOf[sortKeys[at]]++] = static_cast<std::uint32_t>(first + at);
+    for (std::size_t at = 0; at < sortKeys.size();) {
+        const std::uint64_t key = sortKeys[at];
+        std::uint32_t& next = nextOf[key & UINT32_MAX];
+        const auto end = at + (key >> 32);
+        for (; at < end; ++at)
+            present.order[base + next++] = static_cast<std::uint32_t>(first + at);
+    }
     return true;
 }
 
@@ -356,10 +379,15 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
         rect = rect.moved(center - rect.center());
     }
 
-    Placed entry{&object, rect, outer.clip, around.rotation, object.ZIndex, false, outer.takesPointer};
-    entry.corner = corner;
-    entry.outerRotation = outer.rotation;
-    entry.outerShift = outer.shift;
+    Placed entry{.object = &object,
+                 .rect = rect,
+                 .clip = outer.clip,
+                 .rotation = around.rotation,
+                 .zIndex = object.ZIndex,
+                 .takesPointer = outer.takesPointer,
+                 .corner = corner,
+                 .outerRotation = outer.rotation,
+                 .outerShift = outer.shift};
     placed.push_back(entry);
     if (object.Clips && around.rotation == 0)
         around.clip = around.clip.intersected(rect);
@@ -397,47 +425,60 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     if (was.object != &object || was.isBars)
         return false;
     const bool stays = wasPlacedIn(was, corner, outer);
-    if (!stays && !canMove(object, was, corner, outer))
+    if (!stays && !canMove(was, outer))
         return false;
 
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
-    object.placedAt = index;
+    const Vec2 movedBy = corner - was.corner;
     placed.insert(placed.end(), previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
     const std::uint32_t shift = index - from;
-    if (stays) {
-        for (auto each = placed.begin() + index; each != placed.end(); ++each)
-            each->subtreeEnd += shift; // all else is as painted
-        return true;
+    if (!stays && !moveKept(index, movedBy, outer.clip)) {
+        placed.resize(index);
+        return false;
     }
-    const Vec2 movedBy = corner - was.corner;
+    bool headsBlock = true;
+    const GuiObject* lit = highlighted.get();
     for (auto each = placed.begin() + index; each != placed.end(); ++each) {
-        each->subtreeEnd += shift;
-        each->movedBy = movedBy;
-        each->outerClip = outer.clip;
-        each->corner = each->corner + movedBy;
-        each->rect = each->rect.moved(movedBy);
-        if (each->clip != outer.clip)
-            each->clip = each->clip.moved(movedBy);
+        each->subtreeEnd += shift; // all else is as painted, or moved
+        headsBlock = headsBlock && each->zIndex == was.zIndex && each->object != lit;
+        each->headsBlock = false;
     }
+    placed[index].headsBlock = headsBlock;
+    object.placedAt = index;
     return true;
 }
 
-// Whether the subtree, unchanged inside, can be taken over moved as a whole: nothing of it is turned, every object of
-// it lay inside the clip and still does, and nothing of it was left out for lying outside a clip. So every clip from
-// inside it moves with it, and what is left out stays the same (but for items beyond an object's bounds: see
-// `copyMovedItems`).
-bool Screen::canMove(const GuiObject& object, const Placed& was, Vec2 corner, const Surroundings& outer) const
+// Whether the surroundings let a subtree be taken over moved: nothing around it is turned, and nothing else around it
+// has changed.
+bool Screen::canMove(const Placed& was, const Surroundings& outer)
 {
-    if (outer.rotation != 0 || was.outerRotation != 0 || was.outerShift != outer.shift || was.clip != outer.clip ||
-        was.takesPointer != outer.takesPointer)
-        return false;
-    const Vec2 movedBy = corner - was.corner;
-    const auto begin = previous.placed.begin() + object.placedAt;
-    return std::all_of(begin, previous.placed.begin() + was.subtreeEnd, [&](const Placed& each) {
-        return each.clipsNothing && each.rotation == 0 && holds(outer.clip, each.rect) &&
-               holds(outer.clip, each.rect.moved(movedBy));
-    });
+    return outer.rotation == 0 && was.outerRotation == 0 && was.outerShift == outer.shift && was.clip == outer.clip &&
+           was.takesPointer == outer.takesPointer;
+}
+
+// Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved;
+// false where it cannot be taken over moved: where something of it is turned, lay outside the clip or comes to, or
+// was left out for lying outside a clip. So every clip from inside it moves with it, and what is left out stays the
+// same (but for items beyond an object's bounds: see `copyMovedItems`).
+bool Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
+{
+    moves.push_back({movedBy, outerClip});
+    const auto move = static_cast<std::uint32_t>(moves.size());
+    for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != present.placed.end();
+         ++each) {
+        const Rect rect = each->rect.moved(movedBy);
+        if (!each->clipsNothing || each->rotation != 0 || !holds(outerClip, each->rect) || !holds(outerClip, rect)) {
+            moves.pop_back();
+            return false;
+        }
+        each->move = move;
+        each->corner = each->corner + movedBy;
+        each->rect = rect;
+        if (each->clip != outerClip)
+            each->clip = each->clip.moved(movedBy);
+    }
+    return true;
 }
 
 // Leaves the entry as one taken over unchanged from it would be: kept, and not moved.
@@ -445,14 +486,14 @@ void Screen::paint(Placed& each)
 {
     present.list.freesPointer = present.list.freesPointer || each.freesPointer;
     const bool copies = each.isKept && !repaintsAll && each.object != highlighted.get();
-    if (copies && each.movedBy == Vec2()) {
+    if (copies && each.move == 0) {
         copyItems(each);
         return;
     }
     flushCopies();
     auto& items = present.list.items;
     const auto begin = static_cast<std::uint32_t>(items.size());
-    if (!copies || !copyMovedItems(each)) {
+    if (!copies || !copyMovedItems(each.itemsBegin, each.itemsEnd, moves[each.move - 1])) {
         items.resize(begin);
         Canvas canvas(present.list, each.rect, each.clip, each.rotation);
         if (each.isBars) {
@@ -469,7 +510,45 @@ void Screen::paint(Placed& each)
     each.itemsBegin = begin;
     each.itemsEnd = static_cast<std::uint32_t>(items.size());
     each.isKept = true;
-    each.movedBy = {};
+    each.move = 0;
+}
+
+// Paints the block that the entry heads as `paint` would paint each of its entries, and returns how many they are; or
+// 0, having painted nothing, where an item of the block has moved out of the clip, and the entries are to be painted
+// one by one.
+std::size_t Screen::paintBlock(std::uint32_t first)
+{
+    auto& placed = present.placed;
+    auto& items = present.list.items;
+    const Placed& head = placed[first];
+    const std::uint32_t end = head.subtreeEnd;
+    const std::uint32_t from = head.itemsBegin;
+    const std::uint32_t fromEnd = placed[end - 1].itemsEnd;
+    std::uint32_t to = 0; // where the items begin now
+    if (head.move == 0) {
+        if (from != copyTo) {
+            flushCopies();
+            copyFrom = copyTo = from;
+        }
+        to = static_cast<std::uint32_t>(items.size()) + (copyTo - copyFrom);
+        copyTo = fromEnd;
+    } else {
+        flushCopies();
+        to = static_cast<std::uint32_t>(items.size());
+        if (!copyMovedItems(from, fromEnd, moves[head.move - 1])) {
+            items.resize(to);
+            return 0;
+        }
+    }
+    bool freesPointer = false;
+    for (auto each = placed.begin() + first; each != placed.begin() + end; ++each) {
+        freesPointer = freesPointer || each->freesPointer;
+        each->itemsBegin = each->itemsBegin - from + to;
+        each->itemsEnd = each->itemsEnd - from + to;
+        each->move = 0;
+    }
+    present.list.freesPointer = present.list.freesPointer || freesPointer;
+    return end - first;
 }
 
 // Adds the entry's items of the refresh before to those that are yet to be copied, which they follow as a rule.
@@ -494,17 +573,17 @@ void Screen::flushCopies()
     copyFrom = copyTo;
 }
 
-// False when one of the items comes to lie outside the clip, and so has to be left out: then the entry is painted
-// afresh, which leaves it out.
-bool Screen::copyMovedItems(const Placed& each)
+// Adds those items of the refresh before, moved. False when one of them comes to lie outside the clip, and so has to be
+// left out: then the entry is painted afresh, which leaves it out.
+bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move)
 {
     auto& items = present.list.items;
     const auto& before = previous.list.items;
-    for (auto item = before.begin() + each.itemsBegin; item != before.begin() + each.itemsEnd; ++item) {
+    for (auto item = before.begin() + begin; item != before.begin() + end; ++item) {
         DrawItem& moved = items.emplace_back(*item);
-        moved.rect = moved.rect.moved(each.movedBy);
-        if (moved.clip != each.outerClip)
-            moved.clip = moved.clip.moved(each.movedBy);
+        moved.rect = moved.rect.moved(move.by);
+        if (moved.clip != move.outerClip)
+            moved.clip = moved.clip.moved(move.by);
         else if (moved.rotation == 0 && !moved.rect.touches(moved.clip))
             return false;
     }

@@ -75,26 +75,35 @@ private:
         Rect clip;
         double rotation = 0;
         int zIndex = 0;
+        // In tree order, its subtree's entries run up to here; its draw items are these in the draw list.
+        std::uint32_t subtreeEnd = 0;
+        std::uint32_t itemsBegin = 0;
+        std::uint32_t itemsEnd = 0;
+        // Of one that is kept where its subtree has moved as a whole: one past the index of that move in `moves`;
+        // else 0.
+        std::uint32_t move = 0;
         bool isBars = false;
         bool takesPointer = true;
-
         // Taken over unchanged from the refresh before, with its draw items.
         bool isKept = false;
         bool freesPointer = false;
         // Whether painting it left out nothing for lying outside the clip.
         bool clipsNothing = true;
+        // Heads a subtree taken over from the refresh before whose entries share one z and hold nothing highlighted:
+        // they follow one another in the order as in the tree, and their draw items are one run, painted at once. Set
+        // only on the entry at which a subtree is taken over.
+        bool headsBlock = false;
         // What its place was worked out from, besides the object: the rest of the surroundings are `clip` and
         // `takesPointer`.
         Vec2 corner;
         double outerRotation = 0;
         Vec2 outerShift;
-        // In tree order, its subtree's entries run up to here; its draw items are these in the draw list.
-        std::uint32_t subtreeEnd = 0;
-        std::uint32_t itemsBegin = 0;
-        std::uint32_t itemsEnd = 0;
-        // Of one that is kept where its subtree has moved as a whole: how far, and the clip from outside the subtree,
-        // which its draw items keep while every clip from inside it moves with them.
-        Vec2 movedBy;
+    };
+
+    // A subtree kept where it has moved as a whole: how far, and the clip from outside the subtree, which its draw
+    // items keep while every clip from inside it moves with them.
+    struct Move {
+        Vec2 by;
         Rect outerClip;
     };
 
@@ -111,10 +120,13 @@ private:
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
     bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
     static bool wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer);
-    bool canMove(const GuiObject& object, const Placed& was, Vec2 corner, const Surroundings& outer) const;
+    static bool canMove(const Placed& was, const Surroundings& outer);
+    bool moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip);
+    void paintAll();
+    std::size_t paintBlock(std::uint32_t first);
     void paint(Placed& each);
     void copyItems(Placed& each);
-    bool copyMovedItems(const Placed& each);
+    bool copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move);
     void flushCopies();
     void paintHighlight(const Placed& each);
 
@@ -139,6 +151,7 @@ private:
     };
     Drawing present;
     Drawing previous;
+    std::vector<Move> moves;             // of the present refresh
     std::vector<std::uint64_t> sortKeys; // kept between frames, so that ordering allocates nothing
     std::vector<GuiRoot*> drawnRoots;    // likewise, in drawing order
     // Draw items of the refresh before that are yet to be copied in one go: consecutive kept entries draw
