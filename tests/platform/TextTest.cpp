@@ -1,5 +1,9 @@
 #include "support/Play.h"
 
+#include "platform/text/TextLayout.h"
+
+#include <ctime>
+
 namespace quelmar::test {
 namespace {
 
@@ -528,6 +532,36 @@ TEST_F(TextTest, LayoutCostGrowsWithTheLengthOfTheText)
         }
         EXPECT_LE(costs[1], 6 * costs[0]) << each.name << ": " << costs[0] << " then " << costs[1];
         EXPECT_GT(costs[0], 0U) << each.name;
+    }
+}
+
+// Cutting a paragraph into runs is the library's own work, which no count of shaping shows: a paragraph that breaks
+// into a line a letter must not be read whole again for each of its lines. Measured in processor time, the least of two
+// trials, at sizes where reading it once a line would cost the longer text sixteen times as much.
+TEST_F(TextTest, RunsOfALongParagraphCostAsMuchAsItIsLong)
+{
+    const auto secondsToLayOut = [this](const std::string& text) {
+        double least = INFINITY;
+        for (int trial = 0; trial < 2; ++trial) {
+            const std::clock_t start = std::clock();
+            const TextLayout layout =
+                layOutText(play.fonts, play.client.screen.stage.segmenter, text, Font::Sans, 10, 1);
+            least = std::min(least, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            EXPECT_GT(layout.lines.size(), text.size() / 8);
+        }
+        return least;
+    };
+    const auto repeated = [](std::string_view piece, std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes)
+            text += piece;
+        return text;
+    };
+    for (const std::string_view piece : {"x", "\u05E9"}) { // without the rule tables, and with them
+        const double shorter = secondsToLayOut(repeated(piece, 16'000));
+        const double longer = secondsToLayOut(repeated(piece, 64'000));
+        EXPECT_LE(longer, 6 * shorter + 0.01)
+            << testing::PrintToString(std::string(piece)) << ": " << shorter << " s then " << longer << " s";
     }
 }
 

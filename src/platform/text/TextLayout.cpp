@@ -20,20 +20,27 @@ struct BreakPoint {
 
 using Points = std::vector<BreakPoint>;
 
-// The runs of a line, with the directions of its paragraph, shaped, added to `runs`, with the edges of each where they
-// are wanted. Returns the line's width.
-double shapeRuns(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
-                 int lineHeight, std::vector<PlacedSpan>& runs, std::vector<std::vector<ClusterEdge>>* edges)
+// The runs of a line as the segmenter cut them, shaped, added to `runs`, with the edges of each where they are wanted.
+// Returns the line's width.
+double shapeRuns(TextService& fonts, std::string_view line, const std::vector<TextSpan>& cut, Font font, int lineHeight,
+                 std::vector<PlacedSpan>& runs, std::vector<std::vector<ClusterEdge>>* edges)
 {
     double width = 0;
-    for (const TextSpan& run : segmenter.visualRuns(line)) {
-        const ShapedRun& answer = fonts.shape(line.text(), run, font, lineHeight);
+    for (const TextSpan& run : cut) {
+        const ShapedRun& answer = fonts.shape(line, run, font, lineHeight);
         runs.push_back({run, width, answer.advance});
         width += answer.advance;
         if (edges)
             edges->push_back(answer.edges);
     }
     return width;
+}
+
+// The same for a line with the directions of its paragraph.
+double shapeRuns(TextService& fonts, const TextSegmenter& segmenter, const ParagraphLine& line, Font font,
+                 int lineHeight, std::vector<PlacedSpan>& runs, std::vector<std::vector<ClusterEdge>>* edges)
+{
+    return shapeRuns(fonts, line.text(), segmenter.visualRuns(line), font, lineHeight, runs, edges);
 }
 
 // How far the pen has moved at each cluster edge of a paragraph shaped once, in logical order: the width of a piece
@@ -103,16 +110,17 @@ public:
         Points points = breakPoints(begin, end);
         points.push_back({end, end}); // the paragraph's end, where no hyphen is shown
         Points clusters;
+        std::vector<ByteRange> lines;
         for (std::size_t start = begin; start < end;) {
             const BreakPoint point = nextBreak(start, end, points, clusters);
-            if (point.end == end) {
-                addLine(start, end, false, layout);
-                return;
-            }
-            addLine(start, point.end, true, layout);
+            lines.push_back({start - begin, point.end - begin});
+            if (point.end == end)
+                break;
             start = point.nextBegin;
+            if (start == end)
+                lines.push_back({end - begin, end - begin}); // after a blank at the very end
         }
-        addLine(end, end, false, layout); // after a blank at the very end
+        addLines(lines, layout);
     }
 
     double hyphenWidth()
@@ -189,13 +197,21 @@ private:
         return std::partition_point(low, high, fits);
     }
 
-    void addLine(std::size_t begin, std::size_t end, bool broken, TextLayout& layout)
+    // The lines of the paragraph, with byte offsets into it; each but the last is broken, and shows a hyphen where it
+    // ends after a soft one.
+    void addLines(const std::vector<ByteRange>& lines, TextLayout& layout)
     {
-        const double hyphen = broken && endsInSoftHyphen(end) ? hyphenWidth() : 0;
-        const std::size_t firstRun = layout.runs.size();
-        const ParagraphLine line{paragraph(), begin - paragraphBegin, end - paragraphBegin, direction};
-        const double width = shapeRuns(fonts, segmenter, line, font, lineHeight, layout.runs, nullptr);
-        layout.lines.push_back({begin, end, width + hyphen, hyphen, firstRun, layout.runs.size() - firstRun});
+        const auto cut = segmenter.visualRuns(paragraph(), direction, lines);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const std::size_t begin = paragraphBegin + lines[index].begin;
+            const std::size_t end = paragraphBegin + lines[index].end;
+            const bool broken = index + 1 < lines.size();
+            const double hyphen = broken && endsInSoftHyphen(end) ? hyphenWidth() : 0;
+            const std::size_t firstRun = layout.runs.size();
+            const std::string_view line = text.substr(begin, end - begin);
+            const double width = shapeRuns(fonts, line, cut[index], font, lineHeight, layout.runs, nullptr);
+            layout.lines.push_back({begin, end, width + hyphen, hyphen, firstRun, layout.runs.size() - firstRun});
+        }
     }
 
     bool endsInSoftHyphen(std::size_t end) const

@@ -41,6 +41,12 @@ ScriptCode packed(const char* shortName)
 
 const ScriptCode LATIN = packed("Latn");
 
+// A line of a paragraph of plain ASCII: all left to right, and Latin wherever there is a letter.
+std::vector<TextSpan> asciiRuns(std::string_view line)
+{
+    return {{0, line.size(), false, std::any_of(line.begin(), line.end(), isAsciiLetter) ? LATIN : 0}};
+}
+
 // Digits, punctuation, blanks, emoji and marks have no script of their own and join the run around them.
 bool hasOwnScript(UScriptCode script)
 {
@@ -272,7 +278,8 @@ struct TextSegmenter::Tables {
         std::string text;
         ParagraphDirection direction = ParagraphDirection::LeftToRight;
         Decoded decoded;
-        bool leftToRight = true; // every level is 0, or the rules could not run
+        bool leftToRight = true;      // every level is 0, or the rules could not run
+        std::uint64_t resolution = 0; // one more for each paragraph resolved, so that a caller can tell its own
     } paragraph;
 
     UBiDi* directions()
@@ -312,6 +319,7 @@ const TextSegmenter::Tables::Paragraph& TextSegmenter::Tables::resolved(std::str
         return paragraph;
     paragraph.text.assign(text);
     paragraph.direction = direction;
+    ++paragraph.resolution;
     paragraph.decoded = decode(paragraph.text);
     paragraph.leftToRight = true;
     UBiDi* rules = directions();
@@ -349,14 +357,41 @@ std::vector<UBiDiLevel> TextSegmenter::Tables::levelsOf(const LineSpan& line)
 
 std::vector<TextSpan> TextSegmenter::visualRuns(const ParagraphLine& line) const
 {
-    const std::string_view text = line.text();
-    if (text.empty())
+    if (line.text().empty())
         return {};
-    if (isAscii(line.paragraph)) // all left to right, and Latin wherever there is a letter
-        return {{0, text.size(), false, std::any_of(text.begin(), text.end(), isAsciiLetter) ? LATIN : 0}};
+    if (isAscii(line.paragraph))
+        return asciiRuns(line.text());
+    open().resolved(line.paragraph, line.direction);
+    return runsOfResolved(line);
+}
 
-    Tables& rules = open();
-    const Tables::Paragraph& paragraph = rules.resolved(line.paragraph, line.direction);
+std::vector<std::vector<TextSpan>> TextSegmenter::visualRuns(std::string_view paragraph, ParagraphDirection direction,
+                                                             std::span<const ByteRange> lines) const
+{
+    const bool ascii = isAscii(paragraph);
+    std::optional<std::uint64_t> resolvedAs; // the paragraph's resolution, which a line resolved alone replaces
+    std::vector<std::vector<TextSpan>> runs;
+    runs.reserve(lines.size());
+    for (const ByteRange& range : lines) {
+        const ParagraphLine line{paragraph, range.begin, range.end, direction};
+        if (line.text().empty()) {
+            runs.emplace_back();
+        } else if (ascii) {
+            runs.push_back(asciiRuns(line.text()));
+        } else {
+            if (Tables& rules = open(); rules.paragraph.resolution != resolvedAs)
+                resolvedAs = rules.resolved(paragraph, direction).resolution;
+            runs.push_back(runsOfResolved(line));
+        }
+    }
+    return runs;
+}
+
+std::vector<TextSpan> TextSegmenter::runsOfResolved(const ParagraphLine& line) const
+{
+    const std::string_view text = line.text();
+    Tables& rules = *tables;
+    const Tables::Paragraph& paragraph = rules.paragraph;
     const std::optional<LineSpan> span = spanOf(paragraph.decoded, line);
     std::vector<UBiDiLevel> levels = span ? rules.levelsOf(*span) : std::vector<UBiDiLevel>{};
     if (levels.empty() && text.size() != line.paragraph.size()) // the line is resolved alone

@@ -5,6 +5,7 @@
 #include "platform/text/TextRuns.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     std::vector<TextSpan> visualRuns(const ParagraphLine& line) const;
     // Of a line that is a paragraph of its own, running left to right.
     std::vector<TextSpan> visualRuns(std::string_view line) const { return visualRuns(ParagraphLine::whole(line)); }
+    // The same for each of the lines of one paragraph, with byte offsets into each line: the paragraph is read once
+    // for all of them, so that one that breaks into many lines costs about as much as it is long.
+    std::vector<std::vector<TextSpan>> visualRuns(std::string_view paragraph, ParagraphDirection direction,
+                                                  std::span<const ByteRange> lines) const;
 
     // The byte offsets, past the first character and before the end, at which a line may break after what comes
     // before. The text holds no line feed.
@@ -56,6 +61,8 @@ private:
     struct Tables;
     mutable std::unique_ptr<Tables> tables; // opened on first need
     Tables& open() const;
+    // Of a line of the paragraph whose directions were resolved last.
+    std::vector<TextSpan> runsOfResolved(const ParagraphLine& line) const;
 };
 
 } // namespace quelmar
