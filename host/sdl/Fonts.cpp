@@ -196,7 +196,9 @@ const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Fo
 void Fonts::keepRun(Shaped shaped)
 {
     const auto bytesOf = [](const std::pair<std::string, Shaped>& entry) {
-        return entry.first.size() + entry.second.glyphs.capacity() * sizeof(Placed) + BYTES_PER_RUN;
+        const Shaped& shaped = entry.second;
+        return entry.first.size() + shaped.glyphs.capacity() * sizeof(Placed) +
+               shaped.edges.capacity() * sizeof(ClusterEdge) + BYTES_PER_RUN;
     };
     runs.emplace_front(runKey, std::move(shaped));
     runIndex.emplace(runs.front().first, runs.begin());
