@@ -125,6 +125,29 @@ TEST_F(TextTest, ALineTakesItsDirectionsFromItsWholeParagraph)
     EXPECT_LT(play.drawnPlace("!").right, play.drawnPlace("world").left + 0.01);
 }
 
+// Cut at every byte, each line asked for alone and all lines at once: a line that does not begin on a character is
+// resolved alone, and the lines after it must still take their paragraph's directions.
+TEST_F(TextTest, TheLinesOfAParagraphCutAtOnceAsOneByOne)
+{
+    const TextSegmenter& segmenter = play.client.screen.stage.segmenter;
+    for (const std::string paragraph : {"\u0645\u0631\u062D\u0628\u0627 (\u0628\u0643\u0645 ok) 12!", "abc (x) def",
+                                        "a\xFF\xE0\x80 \u05E9\u05DC\u05D5\u05DD 3.5 b\u0301"}) {
+        for (const auto direction : {ParagraphDirection::LeftToRight, ParagraphDirection::FirstStrong}) {
+            std::vector<ByteRange> lines;
+            for (std::size_t end = 1; end <= paragraph.size(); ++end)
+                lines.push_back({end - 1, end});
+            const auto together = segmenter.visualRuns(paragraph, direction, lines);
+            ASSERT_EQ(together.size(), lines.size());
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                segmenter.visualRuns("\u05D0 b"); // another paragraph resolved between
+                EXPECT_EQ(together[index],
+                          segmenter.visualRuns({paragraph, lines[index].begin, lines[index].end, direction}))
+                    << paragraph << " at " << lines[index].begin;
+            }
+        }
+    }
+}
+
 TEST_F(TextTest, BracketsThatPairKeepOneScript)
 {
     EXPECT_THAT(runTexts("Hello (中文) ok"), ElementsAre("Hello (", "中文", ") ok"));

@@ -36,8 +36,8 @@ public:
     // ranges cover the line once, but for its `excessMarks`, which no run holds. Directions are resolved on the whole
     // paragraph, which holds no line break, so that brackets pair across the line and no level changes where it
     // breaks; right-to-left runs are reordered within the line. Accepts invalid UTF-8. A paragraph of plain ASCII is
-    // one left-to-right run a line, found without the rule tables. The last paragraph is kept, so that its lines cost
-    // about as much as they are long.
+    // one left-to-right run a line, found without the rule tables. The last paragraph's directions are kept, but each
+    // call reads the paragraph whole to know it again: for many lines of one paragraph, ask for them all at once.
     std::vector<TextSpan> visualRuns(const ParagraphLine& line) const;
     // Of a line that is a paragraph of its own, running left to right.
     std::vector<TextSpan> visualRuns(std::string_view line) const { return visualRuns(ParagraphLine::whole(line)); }
