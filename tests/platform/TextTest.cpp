@@ -460,28 +460,85 @@ TEST_F(TextTest, ArrowsMoveTheCaretOnScreenAndDeletionKeepsToTheText)
     EXPECT_EQ(visited, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 8}));
 }
 
-// Disabled: an Arabic word broken over lines of a left-to-right box. Each line runs right to left, and where a line
-// ends on one side the arrows go to the end of the line before or the start of the next in the text, which for these
-// lines stand on the far side of a line: from the end, Left goes round the last line (12, 14, 16, 12, ...), and from
-// the start Right jumps from one line's start to the next (6, 12). Mending it needs a rule for crossing lines by where
-// each place is drawn rather than by the order of the text.
-TEST_F(TextTest, DISABLED_ArrowsReachEveryPlaceOfAWordBrokenOverRightToLeftLines)
-{
-    const std::string word = "\u0633\u0644\u0627\u0645\u0633\u0644\u0627\u0645"; // three lines of at most three
-    const auto box = add<TextBox>(word, 14, {prop::ClearsOnFocus = false, prop::TextWrapped = true});
-    box->captureFocus();
-    const std::set<std::size_t> every{0, 2, 4, 6, 8, 10, 12, 14, 16};
-    // From the end, at the left of the last line, Left goes up through every place; from the start, at the right of
-    // the first line, Right goes down through them.
-    for (const auto& [start, arrow] : {std::pair{Key::End, Key::Left}, std::pair{Key::Home, Key::Right}}) {
-        play.key(start);
-        std::set<std::size_t> visited{box->caret()};
-        for (int press = 0; press < 16; ++press) {
-            play.key(arrow);
-            visited.insert(box->caret());
-        }
-        EXPECT_EQ(visited, every);
+// A caret as it stands in a text box: its byte, and the line and the pixel where it is drawn, from the box's top left.
+struct CaretSpot {
+    std::size_t offset = 0;
+    std::size_t line = 0;
+    double x = 0;
+
+    bool operator==(const CaretSpot&) const = default;
+    friend void PrintTo(const CaretSpot& spot, std::ostream* out)
+    {
+        *out << spot.offset << " on line " << spot.line << " at " << spot.x;
     }
+};
+
+// In a wrapped box the lines follow each other from the left to the right and from the top down, whichever way each
+// runs: Right at a line's right end goes to the left end of the line below, Left at its left end to the right end of
+// the line above. Where one line ends and the next begins at the same byte, the caret stands on one of the two, and
+// is drawn there and moves on from there.
+TEST_F(TextTest, ArrowsReachEveryPlaceOfAWordBrokenOverRightToLeftLines)
+{
+    constexpr double LINE = 10;
+    const auto spotOf = [&](const Ref<TextBox>& box) {
+        const Vec2 origin = play.client.screen.origin() + box->AbsolutePosition;
+        box->showCaret(true); // whatever the time of its blinking
+        for (const DrawItem& item : play.client.screen.drawList().items) {
+            if (std::holds_alternative<Fill>(item.shape) && item.rect.size().X == 1) {
+                const Vec2 at = item.rect.Min - origin;
+                return CaretSpot{box->caret(), static_cast<std::size_t>(at.Y / LINE), at.X};
+            }
+        }
+        ADD_FAILURE() << "no caret drawn";
+        return CaretSpot{};
+    };
+    const auto walk = [&](const Ref<TextBox>& box, Key arrow, int presses) {
+        std::vector<CaretSpot> spots{spotOf(box)};
+        for (int press = 0; press < presses; ++press) {
+            play.key(arrow);
+            spots.push_back(spotOf(box));
+        }
+        return spots;
+    };
+    const auto boxOf = [&](const std::string& text) {
+        const auto box = add<TextBox>(
+            text, 14, {prop::ClearsOnFocus = false, prop::TextWrapped = true, prop::TextAlignY = AlignY::Top});
+        box->captureFocus();
+        return box;
+    };
+
+    // Eight Arabic letters, three to a line: bytes 0-6, 6-12 and 12-16, each line drawn from the right. Bytes 6 and
+    // 12 each stand at two spots: the left end of the line above and the right end of the line below.
+    const auto box = boxOf("\u0633\u0644\u0627\u0645\u0633\u0644\u0627\u0645");
+    const std::vector<CaretSpot> onScreen{{6, 0, 0}, {4, 0, 4},  {2, 0, 8},  {0, 0, 12}, {12, 1, 0}, {10, 1, 4},
+                                          {8, 1, 8}, {6, 1, 12}, {16, 2, 0}, {14, 2, 4}, {12, 2, 8}};
+    const std::vector<CaretSpot> upFromTheEnd(onScreen.rend() - 9, onScreen.rend());
+    play.key(Key::End);
+    EXPECT_THAT(walk(box, Key::Left, 8), ElementsAreArray(upFromTheEnd));
+    EXPECT_EQ(walk(box, Key::Left, 1).back(), onScreen.front()); // it stays at the first line's left end
+    std::vector<CaretSpot> toTheEnd(onScreen);
+    toTheEnd.push_back(onScreen.back());
+    EXPECT_THAT(walk(box, Key::Right, 11), ElementsAreArray(toTheEnd)); // every spot, and back the way it came
+    play.key(Key::Home);
+    EXPECT_THAT(walk(box, Key::Right, 7), ElementsAreArray(onScreen.begin() + 3, onScreen.end()));
+
+    // A press at a line's end puts the caret on that line; a write of the text puts it on the line that begins there.
+    play.click(play.client.screen.origin() + box->AbsolutePosition + Vec2{0, LINE * 1.5});
+    EXPECT_EQ(spotOf(box), (CaretSpot{12, 1, 0}));
+    box->Text = "\u0628" + box->Text->substr(2); // another first letter
+    EXPECT_EQ(spotOf(box), (CaretSpot{12, 2, 8}));
+
+    // A left-to-right word broken over lines: Right onto a line's end goes on to the start of the line below, which
+    // is the same byte. Pressed there, the caret stands at the end of the line above, and Right goes on past it.
+    const auto broken = boxOf("abcdefgh");
+    play.key(Key::Home);
+    EXPECT_THAT(walk(broken, Key::Right, 3),
+                ElementsAre(CaretSpot{0, 0, 0}, CaretSpot{1, 0, 4}, CaretSpot{2, 0, 8}, CaretSpot{3, 1, 0}));
+    play.click(play.client.screen.origin() + broken->AbsolutePosition + Vec2{13, LINE * 0.5});
+    EXPECT_THAT(walk(broken, Key::Right, 1), ElementsAre(CaretSpot{3, 0, 12}, CaretSpot{4, 1, 4}));
+    play.key(Key::Left);
+    play.key(Key::Left);
+    EXPECT_EQ(spotOf(broken), (CaretSpot{2, 0, 8}));
 }
 
 // The engine shapes each run once and answers with its cluster edges: a press or a caret asks again only for the

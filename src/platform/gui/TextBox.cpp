@@ -86,18 +86,20 @@ void TextBox::edit(Key key)
     switch (key) {
     case Key::Backspace: return replace(segmenter.previousCluster(Text.get(), here), here, "");
     case Key::Delete: return replace(here, segmenter.nextCluster(Text.get(), here), "");
-    case Key::Left: return moveCaret(stage() ? besideCaret(false) : segmenter.previousCluster(Text.get(), here));
-    case Key::Right: return moveCaret(stage() ? besideCaret(true) : segmenter.nextCluster(Text.get(), here));
+    case Key::Left:
+        return stage() ? moveCaret(besideCaret(false)) : moveCaret(segmenter.previousCluster(Text.get(), here));
+    case Key::Right: return stage() ? moveCaret(besideCaret(true)) : moveCaret(segmenter.nextCluster(Text.get(), here));
     case Key::Home: return moveCaret(0);
     case Key::End: return moveCaret(Text->size());
     default: return;
     }
 }
 
-// The next place on screen; from a line's end on that side, the end of the line before or the start of the next.
-// Where a word breaks, the line before ends where this one begins and that place stands here: the caret then goes on to
-// the place left of it on the line before.
-std::size_t TextBox::besideCaret(bool toTheRight) const
+// The next place on screen. The lines follow each other from the left to the right, whichever way each runs: from a
+// line's end on that side, the caret goes to the other end of the line below or above. Where a word breaks, the end of
+// one line and the start of the next are the same byte, one beside the other in that order: the caret takes the two
+// for one place, at the start of the line below.
+TextBox::CaretPlace TextBox::besideCaret(bool toTheRight) const
 {
     const std::size_t here = caret();
     const std::size_t index = caretLine();
@@ -106,16 +108,27 @@ std::size_t TextBox::besideCaret(bool toTheRight) const
     const LineCaret places = caretOn(line);
     const std::size_t offset = std::min(here, line.end) - line.begin;
     if (const auto next = toTheRight ? places.rightOf(offset) : places.leftOf(offset))
-        return line.begin + *next;
-    if (toTheRight)
-        return index + 1 < lines.size() ? lines[index + 1].begin : here;
-    if (index == 0)
-        return here;
-    const auto& before = lines[index - 1];
-    if (before.end != here)
-        return before.end;
-    const auto left = caretOn(before).leftOf(before.end - before.begin);
-    return left ? before.begin + *left : here;
+        return toTheRight && *next == places.rightEnd() ? ontoLineBelow({line.begin + *next, index})
+                                                        : CaretPlace{line.begin + *next, index};
+    if (toTheRight ? index + 1 == lines.size() : index == 0)
+        return {here, index};
+    const std::size_t other = toTheRight ? index + 1 : index - 1;
+    const LineCaret otherPlaces = caretOn(lines[other]);
+    const std::size_t end = toTheRight ? otherPlaces.leftEnd() : otherPlaces.rightEnd();
+    if (lines[other].begin + end != here)
+        return {lines[other].begin + end, other};
+    const auto past = toTheRight ? otherPlaces.rightOf(end) : otherPlaces.leftOf(end);
+    return {lines[other].begin + past.value_or(end), other};
+}
+
+// A place at a line's right end, on the line below if that line begins there at its left end.
+TextBox::CaretPlace TextBox::ontoLineBelow(CaretPlace place) const
+{
+    const auto& lines = layout().lines;
+    const std::size_t below = place.line + 1;
+    if (below == lines.size() || lines[below].begin != place.offset || lines[place.line].end != place.offset)
+        return place;
+    return caretOn(lines[below]).leftEnd() == 0 ? CaretPlace{place.offset, below} : place;
 }
 
 LineCaret TextBox::caretOn(const TextLayout::Line& line) const
@@ -124,15 +137,23 @@ LineCaret TextBox::caretOn(const TextLayout::Line& line) const
     return {stage()->fonts, stage()->segmenter, text, layout().runsOf(line), Font, layout().lineHeight};
 }
 
-std::size_t TextBox::caretLine() const
+std::size_t TextBox::lineBeginningAt(std::size_t offset) const
 {
     const TextLayout& text = layout();
     const std::size_t shown = shownLineCount();
-    const std::size_t here = caret();
     std::size_t index = 0;
-    while (index + 1 < shown && text.lines[index + 1].begin <= here)
+    while (index + 1 < shown && text.lines[index + 1].begin <= offset)
         ++index;
     return index;
+}
+
+std::size_t TextBox::caretLine() const
+{
+    const auto& lines = layout().lines;
+    const std::size_t here = caret();
+    const std::size_t index = lineBeginningAt(here);
+    const bool endsLineAbove = index > 0 && lines[index].begin == here && lines[index - 1].end == here;
+    return caretEndsLine && endsLineAbove ? index - 1 : index;
 }
 
 void TextBox::placeCaret(Vec2 pointer)
@@ -145,7 +166,7 @@ void TextBox::placeCaret(Vec2 pointer)
     while (index + 1 < shown && point.Y >= lineArea(index, shown).Max.Y)
         ++index;
     const auto& line = layout().lines[index];
-    moveCaret(line.begin + caretOn(line).nearest(point.X - lineArea(index, shown).Min.X));
+    moveCaret({line.begin + caretOn(line).nearest(point.X - lineArea(index, shown).Min.X), index});
 }
 
 void TextBox::showCaret(bool shown)
@@ -173,13 +194,21 @@ std::size_t TextBox::caret() const
 void TextBox::replace(std::size_t begin, std::size_t end, std::string_view with)
 {
     bytesAfterCaret = Text->size() - end;
+    caretEndsLine = false;
     Text = std::string(Text).replace(begin, end - begin, with);
 }
 
 void TextBox::moveCaret(std::size_t offset)
 {
     bytesAfterCaret = Text->size() - offset;
+    caretEndsLine = false;
     requestRedraw();
+}
+
+void TextBox::moveCaret(CaretPlace place)
+{
+    moveCaret(place.offset);
+    caretEndsLine = place.line < lineBeginningAt(place.offset);
 }
 
 Rect TextBox::caretArea() const
@@ -202,6 +231,8 @@ Vec2 TextBox::scrollShift() const
 void TextBox::onPropertyWritten(const PropertyBase& written)
 {
     TextObject::onPropertyWritten(written);
+    if (&written == &Text)
+        caretEndsLine = false;
     if (&written == &Text && bytesAfterCaret > Text->size())
         bytesAfterCaret = 0;
     if (&written == &Text && hasFocus())

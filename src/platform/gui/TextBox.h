@@ -32,11 +32,21 @@ public:
     void paint(Canvas& canvas) const override;
 
 private:
+    // Where the caret goes: a byte, and the line that it stands on.
+    struct CaretPlace {
+        std::size_t offset = 0;
+        std::size_t line = 0;
+    };
+
     void replace(std::size_t begin, std::size_t end, std::string_view with);
+    // To the byte, on the line that begins there where one line ends and the next begins.
     void moveCaret(std::size_t offset);
+    void moveCaret(CaretPlace place);
     void keepCaretBetweenClusters();
-    std::size_t besideCaret(bool toTheRight) const;
+    CaretPlace besideCaret(bool toTheRight) const;
+    CaretPlace ontoLineBelow(CaretPlace place) const;
     LineCaret caretOn(const TextLayout::Line& line) const;
+    std::size_t lineBeginningAt(std::size_t offset) const;
     std::size_t caretLine() const;
     Rect caretArea() const;
     Vec2 scrollShift() const;
@@ -45,6 +55,8 @@ private:
 
     // Counted from the end, so that it stays at the end when a script replaces the text.
     std::size_t bytesAfterCaret = 0;
+    // At a byte where one line ends and the next begins, the caret stands at the end of the first.
+    bool caretEndsLine = false;
     bool caretIsShown = true;
 };
 

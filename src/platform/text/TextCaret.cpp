@@ -112,6 +112,16 @@ std::optional<std::size_t> LineCaret::rightOf(std::size_t offset) const
     return beside(offset, 1);
 }
 
+std::size_t LineCaret::leftEnd() const
+{
+    return std::ranges::min(stops, {}, &Stop::x).offset;
+}
+
+std::size_t LineCaret::rightEnd() const
+{
+    return std::ranges::max(stops, {}, &Stop::x).offset;
+}
+
 // The place nearest on that side of the caret; of two on the same spot, the one nearer the caret in the text.
 std::optional<std::size_t> LineCaret::beside(std::size_t offset, double direction) const
 {

@@ -32,6 +32,9 @@ public:
     // right-to-left run the caret moves against the order of its bytes, as it does on screen.
     std::optional<std::size_t> leftOf(std::size_t offset) const;
     std::optional<std::size_t> rightOf(std::size_t offset) const;
+    // The places at the line's two ends on screen.
+    std::size_t leftEnd() const;
+    std::size_t rightEnd() const;
 
 private:
     struct Stop {
