@@ -343,16 +343,20 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
             viewTop = around.clip.Min.Y - area.Min.Y - CULL_MARGIN;
             viewBottom = around.clip.Max.Y - area.Min.Y + CULL_MARGIN;
         }
+        // Most of a long list lies out of view: its reaches are only compared, and what is left out is told once.
+        bool leftOut = false;
         for (std::size_t index = 0; index < places->entries.size(); ++index) {
-            const GuiNode::Reach& reach = places->reaches[index];
-            const GuiNode::ChildPlace& child = places->entries[index];
-            if (reach.top <= viewBottom && viewTop <= reach.bottom) {
-                if (child.object)
-                    placeInView(*child.object, child.position, child.extent);
-            } else if (reach.top <= reach.bottom && around.leftOut) {
-                *around.leftOut = true; // a shown child: a hidden one reaches nowhere
+            const GuiNode::Reach reach = places->reaches[index];
+            if (!(reach.top <= viewBottom && viewTop <= reach.bottom)) {
+                leftOut = leftOut || reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
+                continue;
             }
+            const GuiNode::ChildPlace& child = places->entries[index];
+            if (child.object)
+                placeInView(*child.object, child.position, child.extent);
         }
+        if (leftOut && around.leftOut)
+            *around.leftOut = true;
         return;
     }
     for (GuiNode* node : parent.guiChildren()) {
