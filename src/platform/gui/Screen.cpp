@@ -435,17 +435,18 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
     const Vec2 movedBy = corner - was.corner;
-    placed.insert(placed.end(), previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
+    placed.append(previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
     const std::uint32_t shift = index - from;
     if (!stays && !moveKept(index, movedBy, outer.clip)) {
-        placed.resize(index);
+        placed.shorten(index);
         return false;
     }
     bool headsBlock = true;
-    const GuiObject* lit = highlighted.get();
-    for (auto each = placed.begin() + index; each != placed.end(); ++each) {
+    const GuiObject* const lit = highlighted.get();
+    const int z = was.zIndex;
+    for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each) {
         each->subtreeEnd += shift; // all else is as painted, or moved
-        headsBlock = headsBlock && each->zIndex == was.zIndex && each->object != lit;
+        headsBlock = headsBlock & (each->zIndex == z) & (each->object != lit);
         each->headsBlock = false;
     }
     placed[index].headsBlock = headsBlock;
@@ -469,17 +470,18 @@ bool Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
 {
     moves.push_back({movedBy, outerClip});
     const auto move = static_cast<std::uint32_t>(moves.size());
-    for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != present.placed.end();
-         ++each) {
+    const Rect clip = outerClip; // held apart from the entries, which are written below
+    const auto end = present.placed.end();
+    for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
         const Rect rect = each->rect.moved(movedBy);
-        if (!each->clipsNothing || each->rotation != 0 || !holds(outerClip, each->rect) || !holds(outerClip, rect)) {
+        if (!each->clipsNothing || each->rotation != 0 || !holds(clip, each->rect) || !holds(clip, rect)) {
             moves.pop_back();
             return false;
         }
         each->move = move;
         each->corner = each->corner + movedBy;
         each->rect = rect;
-        if (each->clip != outerClip)
+        if (each->clip != clip)
             each->clip = each->clip.moved(movedBy);
     }
     return true;
@@ -583,15 +585,38 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
 {
     auto& items = present.list.items;
     const auto& before = previous.list.items;
-    for (auto item = before.begin() + begin; item != before.begin() + end; ++item) {
+    const Vec2 by = move.by; // held apart from the items, which are written below
+    const Rect outerClip = move.outerClip;
+    for (auto item = before.begin() + begin, last = before.begin() + end; item != last; ++item) {
         DrawItem& moved = items.emplace_back(*item);
-        moved.rect = moved.rect.moved(move.by);
-        if (moved.clip != move.outerClip)
-            moved.clip = moved.clip.moved(move.by);
+        moved.rect = moved.rect.moved(by);
+        if (moved.clip != outerClip)
+            moved.clip = moved.clip.moved(by);
         else if (moved.rotation == 0 && !moved.rect.touches(moved.clip))
             return false;
     }
     return true;
+}
+
+void Screen::Entries::push_back(const Placed& entry)
+{
+    grow(1);
+    all[count - 1] = entry;
+}
+
+void Screen::Entries::append(std::vector<Placed>::const_iterator first, std::vector<Placed>::const_iterator last)
+{
+    static_assert(std::is_trivially_copyable_v<Placed>); // so the copy below is one of bytes
+    const auto added = static_cast<std::size_t>(last - first);
+    grow(added);
+    std::copy(first, last, end() - static_cast<std::ptrdiff_t>(added));
+}
+
+void Screen::Entries::grow(std::size_t by)
+{
+    count += by;
+    if (all.size() < count)
+        all.resize(std::max(count, 2 * all.size()));
 }
 
 void Screen::paintHighlight(const Placed& each)

@@ -100,6 +100,32 @@ private:
         Vec2 outerShift;
     };
 
+    // The entries of one refresh, in tree order. Past its end the storage keeps entries of an earlier refresh rather
+    // than destroy them, so that a subtree taken over is copied into entries that exist already, in one go: entries
+    // made afresh would each run their initializers, and an insertion copies them one by one.
+    class Entries {
+    public:
+        std::size_t size() const { return count; }
+        Placed& operator[](std::size_t index) { return all[index]; }
+        const Placed& operator[](std::size_t index) const { return all[index]; }
+        std::vector<Placed>::iterator begin() { return all.begin(); }
+        std::vector<Placed>::iterator end() { return all.begin() + static_cast<std::ptrdiff_t>(count); }
+        std::vector<Placed>::const_iterator begin() const { return all.begin(); }
+        std::vector<Placed>::const_iterator end() const { return all.begin() + static_cast<std::ptrdiff_t>(count); }
+
+        void clear() { count = 0; }
+        // Leaves out the entries from `size` on.
+        void shorten(std::size_t size) { count = std::min(count, size); }
+        void push_back(const Placed& entry);
+        void append(std::vector<Placed>::const_iterator first, std::vector<Placed>::const_iterator last);
+
+    private:
+        void grow(std::size_t by);
+
+        std::vector<Placed> all;
+        std::size_t count = 0;
+    };
+
     // A subtree kept where it has moved as a whole: how far, and the clip from outside the subtree, which its draw
     // items keep while every clip from inside it moves with them.
     struct Move {
@@ -144,7 +170,7 @@ private:
     // What one refresh placed and drew, and the same of the refresh before, from which every subtree that has not
     // changed since (see `StageLink::round`) is copied rather than worked out again.
     struct Drawing {
-        std::vector<Placed> placed;       // in tree order, root by root
+        Entries placed;                   // in tree order, root by root
         std::vector<std::uint32_t> order; // indices into `placed`, back to front
         DrawList list;
         std::uint64_t round = 0;
