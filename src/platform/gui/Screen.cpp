@@ -296,7 +296,7 @@ bool Screen::orderByFewZ(std::size_t first)
                 zValues[zCount++] = z;
             }
         }
-        const std::size_t together = placed[index].headsBlock ? placed[index].subtreeEnd - index : 1;
+        const std::size_t together = placed[index].headsBlock ? placed[index].subtreeSize : 1;
         counts[run] += together;
         sortKeys[index - first] = static_cast<std::uint64_t>(together) << 32 | run;
         index += together;
@@ -406,8 +406,22 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     } else {
         leftOut = !object.guiChildren().empty();
     }
-    placed[index].subtreeEnd = static_cast<std::uint32_t>(placed.size());
+    placed[index].subtreeSize = static_cast<std::uint32_t>(placed.size() - index);
     placed[index].clipsNothing = !leftOut;
+    placed[index].zIsUniform = sharesZ(index);
+}
+
+// Whether the entries of the subtree just placed from `head` share its z, as those of each child's subtree do.
+bool Screen::sharesZ(std::size_t head) const
+{
+    const auto& placed = present.placed;
+    const int z = placed[head].zIndex;
+    const std::size_t end = head + placed[head].subtreeSize;
+    for (std::size_t child = head + 1; child < end; child += placed[child].subtreeSize) {
+        if (!placed[child].zIsUniform || placed[child].zIndex != z)
+            return false;
+    }
+    return true;
 }
 
 // Whether the entry was worked out from the same corner and surroundings, and so would come out the same.
@@ -435,21 +449,16 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
     const Vec2 movedBy = corner - was.corner;
-    placed.append(previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
-    const std::uint32_t shift = index - from;
+    placed.append(previous.placed.begin() + from, previous.placed.begin() + (from + was.subtreeSize));
     if (!stays && !moveKept(index, movedBy, outer.clip)) {
         placed.shorten(index);
         return false;
     }
-    bool headsBlock = true;
+    for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each)
+        each->headsBlock = false; // all else is as painted, or moved
+    // A highlighted object is painted afresh, so a subtree that holds it, drawn or not, is no block.
     const GuiObject* const lit = highlighted.get();
-    const int z = was.zIndex;
-    for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each) {
-        each->subtreeEnd += shift; // all else is as painted, or moved
-        headsBlock = headsBlock & (each->zIndex == z) & (each->object != lit);
-        each->headsBlock = false;
-    }
-    placed[index].headsBlock = headsBlock;
+    placed[index].headsBlock = was.zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
     object.placedAt = index;
     return true;
 }
@@ -527,7 +536,7 @@ std::size_t Screen::paintBlock(std::uint32_t first)
     auto& placed = present.placed;
     auto& items = present.list.items;
     const Placed& head = placed[first];
-    const std::uint32_t end = head.subtreeEnd;
+    const std::uint32_t end = first + head.subtreeSize;
     const std::uint32_t from = head.itemsBegin;
     const std::uint32_t fromEnd = placed[end - 1].itemsEnd;
     std::uint32_t to = 0; // where the items begin now

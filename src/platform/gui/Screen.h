@@ -75,8 +75,9 @@ private:
         Rect clip;
         double rotation = 0;
         int zIndex = 0;
-        // In tree order, its subtree's entries run up to here; its draw items are these in the draw list.
-        std::uint32_t subtreeEnd = 0;
+        // In tree order, its subtree's entries are this many from here on, itself included, and so stay the same where
+        // the subtree is taken over at another index; its draw items are these in the draw list.
+        std::uint32_t subtreeSize = 1;
         std::uint32_t itemsBegin = 0;
         std::uint32_t itemsEnd = 0;
         // Of one that is kept where its subtree has moved as a whole: one past the index of that move in `moves`;
@@ -93,6 +94,8 @@ private:
         // they follow one another in the order as in the tree, and their draw items are one run, painted at once. Set
         // only on the entry at which a subtree is taken over.
         bool headsBlock = false;
+        // Every entry of its subtree shares its z.
+        bool zIsUniform = true;
         // What its place was worked out from, besides the object: the rest of the surroundings are `clip` and
         // `takesPointer`.
         Vec2 corner;
@@ -144,6 +147,7 @@ private:
     bool orderByFewZ(std::size_t first);
     void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
+    bool sharesZ(std::size_t head) const;
     bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
     static bool wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer);
     static bool canMove(const Placed& was, const Surroundings& outer);
