@@ -268,5 +268,36 @@ TEST_F(KeptDrawingTest, ALongRunOfRandomChangesDrawsAsAScreenThatWorksEverything
     }
 }
 
+// A list whose many children lie mostly outside the clip, moved as a whole by a distance that keeps its shown child in
+// view and brings one that was left out into it: the kept screen must not take the list over moved, and draws the
+// child that came into view.
+TEST_F(KeptDrawingTest, AListMovedAsAWholeDrawsTheChildThatItsMoveBringsIntoView)
+{
+    constexpr double LIST_TOP = 100;
+    constexpr double CHILD_SIZE = 20;
+    constexpr double LEFT_OUT_ABOVE = -150; // from the list's top: above the clip, until the list moves down
+    constexpr double FARTHER = -30;         // each of the rest lies farther up
+    constexpr double MOVE = 60;
+    both([&](Side& side) {
+        const auto clip =
+            Create<Frame>({prop::Size = {0, 300, 0, 200}, prop::Clips = true, prop::Parent = side.play.client.root});
+        const auto list = Create<Frame>({prop::Name = "List", prop::Position = {0, 0, 0, LIST_TOP},
+                                         prop::Size = {0, 100, 0, CHILD_SIZE}, prop::Parent = clip});
+        for (int child = 0; child < ROWS; ++child) {
+            const double top = child == 0 ? 0 : LEFT_OUT_ABOVE + FARTHER * (child - 1);
+            Create<Frame>({prop::Name = "child" + std::to_string(child), prop::Position = {0, 0, 0, top},
+                           prop::Size = {0, CHILD_SIZE, 0, CHILD_SIZE}, prop::Parent = list});
+        }
+        side.objects.push_back(list);
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+    both([&](Side& side) {
+        side.objects.back()->Position = {0, 0, 0, LIST_TOP + MOVE};
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(1));
+}
+
 } // namespace
 } // namespace quelmar::test

@@ -296,7 +296,7 @@ bool Screen::orderByFewZ(std::size_t first)
                 zValues[zCount++] = z;
             }
         }
-        const std::size_t together = placed[index].headsBlock ? placed[index].subtreeEnd - index : 1;
+        const std::size_t together = placed[index].headsBlock ? placed[index].subtreeSize : 1;
         counts[run] += together;
         sortKeys[index - first] = static_cast<std::uint64_t>(together) << 32 | run;
         index += together;
@@ -343,16 +343,20 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
             viewTop = around.clip.Min.Y - area.Min.Y - CULL_MARGIN;
             viewBottom = around.clip.Max.Y - area.Min.Y + CULL_MARGIN;
         }
+        // Most of a long list lies out of view: its reaches are only compared, and what is left out is told once.
+        bool leftOut = false;
         for (std::size_t index = 0; index < places->entries.size(); ++index) {
-            const GuiNode::Reach& reach = places->reaches[index];
-            const GuiNode::ChildPlace& child = places->entries[index];
-            if (reach.top <= viewBottom && viewTop <= reach.bottom) {
-                if (child.object)
-                    placeInView(*child.object, child.position, child.extent);
-            } else if (reach.top <= reach.bottom && around.leftOut) {
-                *around.leftOut = true; // a shown child: a hidden one reaches nowhere
+            const GuiNode::Reach reach = places->reaches[index];
+            if (!(reach.top <= viewBottom && viewTop <= reach.bottom)) {
+                leftOut = leftOut || reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
+                continue;
             }
+            const GuiNode::ChildPlace& child = places->entries[index];
+            if (child.object)
+                placeInView(*child.object, child.position, child.extent);
         }
+        if (leftOut && around.leftOut)
+            *around.leftOut = true;
         return;
     }
     for (GuiNode* node : parent.guiChildren()) {
@@ -402,8 +406,22 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     } else {
         leftOut = !object.guiChildren().empty();
     }
-    placed[index].subtreeEnd = static_cast<std::uint32_t>(placed.size());
+    placed[index].subtreeSize = static_cast<std::uint32_t>(placed.size() - index);
     placed[index].clipsNothing = !leftOut;
+    placed[index].zIsUniform = sharesZ(index);
+}
+
+// Whether the entries of the subtree just placed from `head` share its z, as those of each child's subtree do.
+bool Screen::sharesZ(std::size_t head) const
+{
+    const auto& placed = present.placed;
+    const int z = placed[head].zIndex;
+    const std::size_t end = head + placed[head].subtreeSize;
+    for (std::size_t child = head + 1; child < end; child += placed[child].subtreeSize) {
+        if (!placed[child].zIsUniform || placed[child].zIndex != z)
+            return false;
+    }
+    return true;
 }
 
 // Whether the entry was worked out from the same corner and surroundings, and so would come out the same.
@@ -431,20 +449,16 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
     const Vec2 movedBy = corner - was.corner;
-    placed.insert(placed.end(), previous.placed.begin() + from, previous.placed.begin() + was.subtreeEnd);
-    const std::uint32_t shift = index - from;
+    placed.append(previous.placed.begin() + from, previous.placed.begin() + (from + was.subtreeSize));
     if (!stays && !moveKept(index, movedBy, outer.clip)) {
-        placed.resize(index);
+        placed.shorten(index);
         return false;
     }
-    bool headsBlock = true;
-    const GuiObject* lit = highlighted.get();
-    for (auto each = placed.begin() + index; each != placed.end(); ++each) {
-        each->subtreeEnd += shift; // all else is as painted, or moved
-        headsBlock = headsBlock && each->zIndex == was.zIndex && each->object != lit;
-        each->headsBlock = false;
-    }
-    placed[index].headsBlock = headsBlock;
+    for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each)
+        each->headsBlock = false; // all else is as painted, or moved
+    // A highlighted object is painted afresh, so a subtree that holds it, drawn or not, is no block.
+    const GuiObject* const lit = highlighted.get();
+    placed[index].headsBlock = was.zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
     object.placedAt = index;
     return true;
 }
@@ -465,17 +479,18 @@ bool Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
 {
     moves.push_back({movedBy, outerClip});
     const auto move = static_cast<std::uint32_t>(moves.size());
-    for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != present.placed.end();
-         ++each) {
+    const Rect clip = outerClip; // held apart from the entries, which are written below
+    const auto end = present.placed.end();
+    for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
         const Rect rect = each->rect.moved(movedBy);
-        if (!each->clipsNothing || each->rotation != 0 || !holds(outerClip, each->rect) || !holds(outerClip, rect)) {
+        if (!each->clipsNothing || each->rotation != 0 || !holds(clip, each->rect) || !holds(clip, rect)) {
             moves.pop_back();
             return false;
         }
         each->move = move;
         each->corner = each->corner + movedBy;
         each->rect = rect;
-        if (each->clip != outerClip)
+        if (each->clip != clip)
             each->clip = each->clip.moved(movedBy);
     }
     return true;
@@ -521,7 +536,7 @@ std::size_t Screen::paintBlock(std::uint32_t first)
     auto& placed = present.placed;
     auto& items = present.list.items;
     const Placed& head = placed[first];
-    const std::uint32_t end = head.subtreeEnd;
+    const std::uint32_t end = first + head.subtreeSize;
     const std::uint32_t from = head.itemsBegin;
     const std::uint32_t fromEnd = placed[end - 1].itemsEnd;
     std::uint32_t to = 0; // where the items begin now
@@ -579,15 +594,38 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
 {
     auto& items = present.list.items;
     const auto& before = previous.list.items;
-    for (auto item = before.begin() + begin; item != before.begin() + end; ++item) {
+    const Vec2 by = move.by; // held apart from the items, which are written below
+    const Rect outerClip = move.outerClip;
+    for (auto item = before.begin() + begin, last = before.begin() + end; item != last; ++item) {
         DrawItem& moved = items.emplace_back(*item);
-        moved.rect = moved.rect.moved(move.by);
-        if (moved.clip != move.outerClip)
-            moved.clip = moved.clip.moved(move.by);
+        moved.rect = moved.rect.moved(by);
+        if (moved.clip != outerClip)
+            moved.clip = moved.clip.moved(by);
         else if (moved.rotation == 0 && !moved.rect.touches(moved.clip))
             return false;
     }
     return true;
+}
+
+void Screen::Entries::push_back(const Placed& entry)
+{
+    grow(1);
+    all[count - 1] = entry;
+}
+
+void Screen::Entries::append(std::vector<Placed>::const_iterator first, std::vector<Placed>::const_iterator last)
+{
+    static_assert(std::is_trivially_copyable_v<Placed>); // so the copy below is one of bytes
+    const auto added = static_cast<std::size_t>(last - first);
+    grow(added);
+    std::copy(first, last, end() - static_cast<std::ptrdiff_t>(added));
+}
+
+void Screen::Entries::grow(std::size_t by)
+{
+    count += by;
+    if (all.size() < count)
+        all.resize(std::max(count, 2 * all.size()));
 }
 
 void Screen::paintHighlight(const Placed& each)

@@ -75,8 +75,9 @@ private:
         Rect clip;
         double rotation = 0;
         int zIndex = 0;
-        // In tree order, its subtree's entries run up to here; its draw items are these in the draw list.
-        std::uint32_t subtreeEnd = 0;
+        // In tree order, its subtree's entries are this many from here on, itself included, and so stay the same where
+        // the subtree is taken over at another index; its draw items are these in the draw list.
+        std::uint32_t subtreeSize = 1;
         std::uint32_t itemsBegin = 0;
         std::uint32_t itemsEnd = 0;
         // Of one that is kept where its subtree has moved as a whole: one past the index of that move in `moves`;
@@ -93,11 +94,39 @@ private:
         // they follow one another in the order as in the tree, and their draw items are one run, painted at once. Set
         // only on the entry at which a subtree is taken over.
         bool headsBlock = false;
+        // Every entry of its subtree shares its z.
+        bool zIsUniform = true;
         // What its place was worked out from, besides the object: the rest of the surroundings are `clip` and
         // `takesPointer`.
         Vec2 corner;
         double outerRotation = 0;
         Vec2 outerShift;
+    };
+
+    // The entries of one refresh, in tree order. Past its end the storage keeps entries of an earlier refresh rather
+    // than destroy them, so that a subtree taken over is copied into entries that exist already, in one go: entries
+    // made afresh would each run their initializers, and an insertion copies them one by one.
+    class Entries {
+    public:
+        std::size_t size() const { return count; }
+        Placed& operator[](std::size_t index) { return all[index]; }
+        const Placed& operator[](std::size_t index) const { return all[index]; }
+        std::vector<Placed>::iterator begin() { return all.begin(); }
+        std::vector<Placed>::iterator end() { return all.begin() + static_cast<std::ptrdiff_t>(count); }
+        std::vector<Placed>::const_iterator begin() const { return all.begin(); }
+        std::vector<Placed>::const_iterator end() const { return all.begin() + static_cast<std::ptrdiff_t>(count); }
+
+        void clear() { count = 0; }
+        // Leaves out the entries from `size` on.
+        void shorten(std::size_t size) { count = std::min(count, size); }
+        void push_back(const Placed& entry);
+        void append(std::vector<Placed>::const_iterator first, std::vector<Placed>::const_iterator last);
+
+    private:
+        void grow(std::size_t by);
+
+        std::vector<Placed> all;
+        std::size_t count = 0;
     };
 
     // A subtree kept where it has moved as a whole: how far, and the clip from outside the subtree, which its draw
@@ -118,6 +147,7 @@ private:
     bool orderByFewZ(std::size_t first);
     void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
+    bool sharesZ(std::size_t head) const;
     bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
     static bool wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer);
     static bool canMove(const Placed& was, const Surroundings& outer);
@@ -144,7 +174,7 @@ private:
     // What one refresh placed and drew, and the same of the refresh before, from which every subtree that has not
     // changed since (see `StageLink::round`) is copied rather than worked out again.
     struct Drawing {
-        std::vector<Placed> placed;       // in tree order, root by root
+        Entries placed;                   // in tree order, root by root
         std::vector<std::uint32_t> order; // indices into `placed`, back to front
         DrawList list;
         std::uint64_t round = 0;
