@@ -444,20 +444,17 @@ TEST_F(TextTest, ArrowsMoveTheCaretOnScreenAndDeletionKeepsToTheText)
     // goes on from there to the place before the last letter of the line above.
     const auto broken = add<TextBox>("abcdefgh", 14, {prop::ClearsOnFocus = false, prop::TextWrapped = true});
     broken->captureFocus();
-    play.key(Key::End);
-    visited.clear();
-    for (int press = 0; press < 9; ++press) {
-        play.key(Key::Left);
-        visited.push_back(broken->caret());
-    }
-    EXPECT_EQ(visited, (std::vector<std::size_t>{7, 6, 5, 4, 3, 2, 1, 0, 0}));
-    play.key(Key::Home);
-    visited.clear();
-    for (int press = 0; press < 9; ++press) {
-        play.key(Key::Right);
-        visited.push_back(broken->caret());
-    }
-    EXPECT_EQ(visited, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 8}));
+    const auto walk = [&](Key from, Key arrow) {
+        play.key(from);
+        std::vector<std::size_t> offsets;
+        for (int press = 0; press < 9; ++press) {
+            play.key(arrow);
+            offsets.push_back(broken->caret());
+        }
+        return offsets;
+    };
+    EXPECT_EQ(walk(Key::End, Key::Left), (std::vector<std::size_t>{7, 6, 5, 4, 3, 2, 1, 0, 0}));
+    EXPECT_EQ(walk(Key::Home, Key::Right), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 8}));
 }
 
 // A caret as it stands in a text box: its byte, and the line and the pixel where it is drawn, from the box's top left.
