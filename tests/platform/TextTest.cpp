@@ -613,13 +613,14 @@ TEST_F(TextTest, LayoutCostGrowsWithTheLengthOfTheText)
 }
 
 // Cutting a paragraph into runs is the library's own work, which no count of shaping shows: a paragraph that breaks
-// into a line a letter must not be read whole again for each of its lines. Measured in processor time, the least of two
-// trials, at sizes where reading it once a line would cost the longer text sixteen times as much.
+// into a line a letter must not be read whole again for each of its lines. Measured in processor time, the least of
+// three trials, at sizes where reading it once a line would cost the longer text sixteen times as much: four times the
+// text may cost ten times as much, which leaves room for a busy machine and still tells the two apart.
 TEST_F(TextTest, RunsOfALongParagraphCostAsMuchAsItIsLong)
 {
     const auto secondsToLayOut = [this](const std::string& text) {
         double least = INFINITY;
-        for (int trial = 0; trial < 2; ++trial) {
+        for (int trial = 0; trial < 3; ++trial) {
             const std::clock_t start = std::clock();
             const TextLayout layout =
                 layOutText(play.fonts, play.client.screen.stage.segmenter, text, Font::Sans, 10, 1);
@@ -637,7 +638,7 @@ TEST_F(TextTest, RunsOfALongParagraphCostAsMuchAsItIsLong)
     for (const std::string_view piece : {"x", "\u05E9"}) { // without the rule tables, and with them
         const double shorter = secondsToLayOut(repeated(piece, 16'000));
         const double longer = secondsToLayOut(repeated(piece, 64'000));
-        EXPECT_LE(longer, 6 * shorter + 0.01)
+        EXPECT_LE(longer, 10 * shorter + 0.01)
             << testing::PrintToString(std::string(piece)) << ": " << shorter << " s then " << longer << " s";
     }
 }

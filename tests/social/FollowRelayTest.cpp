@@ -4,6 +4,7 @@
 #include "support/Play.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace quelmar::test {
 namespace {
@@ -430,10 +431,10 @@ TEST_F(FollowRelayTest, AJoinAnswerForACrowdIsTakenInAboutTheTimeOfReadingIt)
         details.emplace_back(std::move(detail));
     }
     const std::string answer = encodeJson(Record{{"FollowingDetails", std::move(details)}});
-    const auto timeOf = [](const auto& job) {
-        const auto began = std::chrono::steady_clock::now();
+    const auto timeOf = [](const auto& job) { // in processor time, which a busy machine does not stretch
+        const std::clock_t began = std::clock();
         job();
-        return std::chrono::steady_clock::now() - began;
+        return std::chrono::duration<double>(static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC);
     };
     const auto reading = timeOf([&] { decodeJson(answer); });
 
