@@ -248,10 +248,12 @@ void Screen::placeRoot(GuiRoot& root, bool takesPointer)
     sortByZ(first);
 }
 
-// Stable: at equal z, tree order. Orders only when the order is off, counting the entries into place when they have
-// few distinct z values, as they usually do, and else sorting small keys rather than the entries.
+// Stable: at equal z, tree order. Counts the entries into place when they have few distinct z values, as they usually
+// do; else orders only when the order is off, sorting small keys rather than the entries.
 void Screen::sortByZ(std::size_t first)
 {
+    if (orderByFewZ(first))
+        return;
     const auto& placed = present.placed;
     const auto byZ = [](const Placed& a, const Placed& b) { return a.zIndex < b.zIndex; };
     if (std::is_sorted(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end(), byZ)) {
@@ -259,8 +261,6 @@ void Screen::sortByZ(std::size_t first)
             present.order.push_back(static_cast<std::uint32_t>(index));
         return;
     }
-    if (orderByFewZ(first))
-        return;
     sortKeys.clear();
     for (std::size_t index = first; index < placed.size(); ++index) {
         const auto biasedZ = static_cast<std::uint64_t>(static_cast<std::int64_t>(placed[index].zIndex) - INT32_MIN);
