@@ -29,14 +29,12 @@ constexpr GuiNode::Reach NOWHERE{INFINITE, -INFINITE};
 
 inline GuiNode::Reach reachOf(const GuiNode::ChildPlace& place)
 {
-    const double offset = place.position.Y.Offset;
-    const Rect& extent = place.extent;
+    const Dim& down = place.position.Y;
     if (!place.object)
         return NOWHERE;
-    if (place.position.Y.Scale != 0 || !GuiNode::isNear(offset) || !GuiNode::isNear(extent.Min.Y) ||
-        !GuiNode::isNear(extent.Max.Y))
+    if (down.Scale != 0 || !GuiNode::isNear(down.Offset) || !place.extentIsNear)
         return EVERYWHERE;
-    return {offset + extent.Min.Y, offset + extent.Max.Y};
+    return {down.Offset + place.extent.Min.Y, down.Offset + place.extent.Max.Y};
 }
 
 } // namespace
@@ -128,7 +126,7 @@ void GuiNode::onMoved(const Dim2& position) const
         return;
     }
     above->requestRedraw();
-    if (ChildPlaces* list = above->places.get(); list && slot < list->entries.size()) {
+    if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) { // the shorter to measure
         ChildPlace& entry = list->entries[slot];
         if (!entry.isStale && entry.object) {
             entry.position = position;
@@ -187,6 +185,7 @@ void GuiNode::refreshPlace(std::size_t index) const
         entry.object = laidOut[index]->asGuiObject();
         entry.position = child->Position;
         entry.extent = child->extent();
+        entry.extentIsNear = isNear(entry.extent.Min.Y) && isNear(entry.extent.Max.Y);
     }
     entry.isStale = false;
     places->reaches[index] = reachOf(entry);

@@ -133,7 +133,7 @@ Vec2 GuiObject::offsetInParent() const
 GuiPosition& GuiPosition::operator=(const Dim2& position)
 {
     auto& object = static_cast<GuiObject&>(*owner);
-    if (get() == position)
+    if (get().Y.Offset == position.Y.Offset && get() == position) // the offset down is what a list's moves change
         return *this;
     if (changed.hasHandlers() || object.PropertyChanged.hasHandlers() || object.isWatchedBelow()) {
         Property::operator=(position);
