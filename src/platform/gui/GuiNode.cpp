@@ -125,7 +125,8 @@ void GuiNode::onMoved(const Dim2& position) const
         requestRedraw();
         return;
     }
-    above->requestRedraw();
+    if (!above->isStampedForRedraw())
+        above->requestRedraw();
     if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) { // the shorter to measure
         ChildPlace& entry = list->entries[slot];
         if (!entry.isStale && entry.object) {
@@ -223,6 +224,13 @@ void GuiNode::requestRedraw() const
         return;
     link->needsRedraw = true;
     stampChanged();
+}
+
+// Then its ancestors are stamped as well: a node is stamped from itself up. Only a change of size or of stage stamps a
+// subtree from the top down, and asks for the redraw right after it, before anything in the subtree can move.
+bool GuiNode::isStampedForRedraw() const
+{
+    return link && link->needsRedraw && changedIn == link->round;
 }
 
 // Stops at an ancestor stamped in this round already: its own ancestors were stamped with it. A node that moves

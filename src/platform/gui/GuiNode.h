@@ -147,6 +147,8 @@ private:
 
     void refreshPlace(std::size_t index) const;
     void stampChanged() const;
+    // Whether a redraw is asked for and this node is stamped in the present round.
+    bool isStampedForRedraw() const;
 
     // What a move reads and writes, side by side.
     int watchedInSubtree = 0;
