@@ -1,5 +1,7 @@
 #include "support/Play.h"
 
+#include <cstring>
+
 namespace quelmar::test {
 namespace {
 
@@ -197,6 +199,58 @@ TEST_F(GuiTest, AmongManyRowsThoseThatJustReachInOrComeBackFromFarAwayAreDrawn)
                                               prop::Size = {0, 20, 0, 20}, prop::Parent = distant});
     }
     EXPECT_THAT(play.drawnTexts(), ElementsAre("near0", "near1", "far0"));
+}
+
+// What a list keeps of its rows across their moves is what it works out afresh of rows placed there from the start:
+// rows moved near, down by a share of the height, far off and to no number, rows that hold a far-off child, a row
+// moved while hidden, and one moved after its extent changed.
+TEST_F(GuiTest, TheRowPlacesThatAListKeepsAcrossMovesAreThoseWorkedOutAfresh)
+{
+    constexpr int ROWS = 40;
+    constexpr double FAR = 1e17;
+    const auto endPosition = [&](int index) -> Dim2 {
+        switch (index % 5) {
+        case 0: return {0, 3, 0, 500.0 - 7 * index};
+        case 1: return {0, 0, 0.5, 10.0 * index};
+        case 2: return {0, 0, 0, FAR};
+        case 3: return {0, 0, 0, std::nan("")};
+        default: return {0, 0, 0, -3.5 * index};
+        }
+    };
+    const auto makeList = [&](bool atTheEnd) {
+        const auto list = label("", {prop::Size = {0, 100, 0, 100}, prop::Clips = true});
+        for (int index = 0; index < ROWS; ++index) {
+            const auto row = label("", {prop::Position = atTheEnd ? endPosition(index) : Dim2{0, 0, 0, 20.0 * index},
+                                        prop::Size = {1, 0, 0, 20}, prop::Visible = index != 9, prop::Parent = list});
+            if (index % 4 == 0)
+                label("", {prop::Position = {0, 0, 0, index % 8 == 0 ? FAR : -FAR}, prop::Parent = row});
+        }
+        return list;
+    };
+    const auto moved = makeList(false);
+    const auto fresh = makeList(true);
+    ASSERT_NE(moved->childPlaces(), nullptr);
+    play.drawnTexts();
+
+    const auto& rows = moved->guiChildren();
+    rows[11]->asGuiObject()->Size = {1, 0, 0, 40};
+    for (int index = 0; index < ROWS; ++index)
+        rows[static_cast<std::size_t>(index)]->asGuiObject()->Position = endPosition(index);
+    rows[9]->asGuiObject()->Position = {0, 0, 0, 1};
+    rows[9]->asGuiObject()->Position = endPosition(9);
+    fresh->guiChildren()[11]->asGuiObject()->Size = {1, 0, 0, 40};
+
+    const auto* kept = moved->childPlaces();
+    const auto* afresh = fresh->childPlaces();
+    for (std::size_t index = 0; index < ROWS; ++index) {
+        SCOPED_TRACE(index);
+        const auto& [keptEntry, freshEntry] = std::tie(kept->entries[index], afresh->entries[index]);
+        EXPECT_EQ(keptEntry.object != nullptr, freshEntry.object != nullptr);
+        EXPECT_EQ(std::memcmp(&keptEntry.position, &freshEntry.position, sizeof(Dim2)), 0);
+        EXPECT_EQ(keptEntry.extent, freshEntry.extent);
+        EXPECT_EQ(kept->reaches[index].top, afresh->reaches[index].top);
+        EXPECT_EQ(kept->reaches[index].bottom, afresh->reaches[index].bottom);
+    }
 }
 
 // What is drawn again is drawn where it now is, whether the change was its own, an ancestor's or its new parent's.

@@ -16,6 +16,7 @@ public:
 
     double height() const { return kind == Kind::Team ? look.TeamEntrySizeY : look.PlayerEntrySizeY; }
     void moveTo(double top) const { frame->Position = positionAt(look, top); }
+    // Only the offset down depends on the top.
     static Dim2 positionAt(const Look& look, double top) { return {0, look.rowMargin, 0, top}; }
 
     // Of the name cell and the stat cells, present and future.

@@ -255,9 +255,10 @@ void Standings::placeBetween(Spot first, Spot last)
 
 void Standings::placeMembers(const Group& group, std::size_t begin, std::size_t end) const
 {
+    Dim2 position = Row::positionAt(panel.look, 0);
     for (std::size_t index = begin; index < end; ++index) {
-        const double top = group.firstMemberTop + static_cast<double>(index) * playerPitch;
-        group.members[index].frame->Position = Row::positionAt(panel.look, top);
+        position.Y.Offset = group.firstMemberTop + static_cast<double>(index) * playerPitch;
+        group.members[index].frame->Position = position;
     }
 }
 

@@ -29,14 +29,12 @@ constexpr GuiNode::Reach NOWHERE{INFINITE, -INFINITE};
 
 inline GuiNode::Reach reachOf(const GuiNode::ChildPlace& place)
 {
-    const double offset = place.position.Y.Offset;
-    const Rect& extent = place.extent;
+    const Dim& down = place.position.Y;
     if (!place.object)
         return NOWHERE;
-    if (place.position.Y.Scale != 0 || !GuiNode::isNear(offset) || !GuiNode::isNear(extent.Min.Y) ||
-        !GuiNode::isNear(extent.Max.Y))
+    if (down.Scale != 0 || !GuiNode::isNear(down.Offset) || !place.extentIsNear)
         return EVERYWHERE;
-    return {offset + extent.Min.Y, offset + extent.Max.Y};
+    return {down.Offset + place.extent.Min.Y, down.Offset + place.extent.Max.Y};
 }
 
 } // namespace
@@ -127,8 +125,9 @@ void GuiNode::onMoved(const Dim2& position) const
         requestRedraw();
         return;
     }
-    above->requestRedraw();
-    if (ChildPlaces* list = above->places.get(); list && slot < list->entries.size()) {
+    if (!above->isStampedForRedraw())
+        above->requestRedraw();
+    if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) { // the shorter to measure
         ChildPlace& entry = list->entries[slot];
         if (!entry.isStale && entry.object) {
             entry.position = position;
@@ -187,6 +186,7 @@ void GuiNode::refreshPlace(std::size_t index) const
         entry.object = laidOut[index]->asGuiObject();
         entry.position = child->Position;
         entry.extent = child->extent();
+        entry.extentIsNear = isNear(entry.extent.Min.Y) && isNear(entry.extent.Max.Y);
     }
     entry.isStale = false;
     places->reaches[index] = reachOf(entry);
@@ -224,6 +224,13 @@ void GuiNode::requestRedraw() const
         return;
     link->needsRedraw = true;
     stampChanged();
+}
+
+// Then its ancestors are stamped as well: a node is stamped from itself up. Only a change of size or of stage stamps a
+// subtree from the top down, and asks for the redraw right after it, before anything in the subtree can move.
+bool GuiNode::isStampedForRedraw() const
+{
+    return link && link->needsRedraw && changedIn == link->round;
 }
 
 // Stops at an ancestor stamped in this round already: its own ancestors were stamped with it. A node that moves

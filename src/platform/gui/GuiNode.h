@@ -40,7 +40,10 @@ public:
     struct ChildPlace {
         GuiObject* object = nullptr; // null while the child is hidden, and for a child that is no GUI object
         bool isStale = true;
-        Dim2 position; // beside the two above, which a move reads too
+        // Whether the extent's top and bottom are near (see `isNear`), which a move does not change: its reach then
+        // follows from the new position alone.
+        bool extentIsNear = false;
+        Dim2 position; // beside the three above, which a move reads too
         Rect extent;   // the child's own, relative to its corner
     };
 
@@ -144,6 +147,8 @@ private:
 
     void refreshPlace(std::size_t index) const;
     void stampChanged() const;
+    // Whether a redraw is asked for and this node is stamped in the present round.
+    bool isStampedForRedraw() const;
 
     // What a move reads and writes, side by side.
     int watchedInSubtree = 0;

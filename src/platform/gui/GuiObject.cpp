@@ -128,20 +128,9 @@ Vec2 GuiObject::offsetInParent() const
     return area.Min + Position->resolve(area.size());
 }
 
-// What the general way does, `Property::operator=` and `PropertyBase::notify`, when nobody listens: the owner's
-// `onPropertyWritten`, which for a position is `GuiObject`'s own `onMoved`, then nothing, as `actsAfterWriting` says.
-GuiPosition& GuiPosition::operator=(const Dim2& position)
+void GuiPosition::writeAndTell(const Dim2& position)
 {
-    auto& object = static_cast<GuiObject&>(*owner);
-    if (get() == position)
-        return *this;
-    if (changed.hasHandlers() || object.PropertyChanged.hasHandlers() || object.isWatchedBelow()) {
-        Property::operator=(position);
-        return *this;
-    }
-    setQuietly(position);
-    object.onMoved(position);
-    return *this;
+    Property::operator=(position);
 }
 
 void GuiObject::onPropertyWritten(const PropertyBase& written)

@@ -33,6 +33,9 @@ public:
 
     GuiPosition& operator=(const Dim2& position);
     GuiPosition& operator=(GuiPosition& other) { return *this = other.get(); }
+
+private:
+    void writeAndTell(const Dim2& position); // the general way
 };
 
 class GuiObject : public GuiNode {
@@ -109,6 +112,23 @@ private:
     bool tween(Property<Dim2>& channel, const Dim2& target, const Motion& motion, Job onDone);
     void releaseHiddenFocus();
 };
+
+// What the general way does, `Property::operator=` and `PropertyBase::notify`, when nobody listens: the owner's
+// `onPropertyWritten`, which for a position is `GuiObject`'s own `onMoved`, then nothing, as `actsAfterWriting` says.
+// Here, so that a list that moves many rows makes one call for each.
+inline GuiPosition& GuiPosition::operator=(const Dim2& position)
+{
+    auto& object = static_cast<GuiObject&>(*owner);
+    if (get().Y.Offset == position.Y.Offset && get() == position) // the offset down is what a list's moves change
+        return *this;
+    if (changed.hasHandlers() || object.PropertyChanged.hasHandlers() || object.isWatchedBelow()) {
+        writeAndTell(position);
+        return *this;
+    }
+    setQuietly(position);
+    object.onMoved(position);
+    return *this;
+}
 
 // A GUI object is its GUI node's only derived class, so the node lies at its start.
 inline GuiObject* GuiNode::asGuiObject() const
