@@ -480,10 +480,14 @@ bool Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
     moves.push_back({movedBy, outerClip});
     const auto move = static_cast<std::uint32_t>(moves.size());
     const Rect clip = outerClip; // held apart from the entries, which are written below
+    // A rectangle's reach before and after the move spans from its corners moved back and on by these, which are the
+    // sums that give its corners once moved, or its own corners: so the clip holds the span where it holds both.
+    const Vec2 back{std::min(movedBy.X, 0.0), std::min(movedBy.Y, 0.0)};
+    const Vec2 on{std::max(movedBy.X, 0.0), std::max(movedBy.Y, 0.0)};
     const auto end = present.placed.end();
     for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
         const Rect rect = each->rect.moved(movedBy);
-        if (!each->clipsNothing || each->rotation != 0 || !holds(clip, each->rect) || !holds(clip, rect)) {
+        if (!each->clipsNothing || each->rotation != 0 || !holds(clip, {each->rect.Min + back, each->rect.Max + on})) {
             moves.pop_back();
             return false;
         }
