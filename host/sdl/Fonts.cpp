@@ -53,7 +53,9 @@ std::vector<ClusterEdge> edgesOf(const Fonts::Shaped& shaped, bool rightToLeft, 
         if (placed.character < pens.size())
             pens[placed.character] = std::min(pens[placed.character], pen);
     }
-    std::vector<ClusterEdge> edges{{0, 0}};
+    std::vector<ClusterEdge> edges;
+    edges.reserve(starts.size()); // an edge a character at the most, and the end
+    edges.push_back({0, 0});
     for (std::size_t character = 1; character + 1 < starts.size(); ++character) {
         if (std::isfinite(pens[character]))
             edges.push_back({starts[character], std::clamp(pens[character], edges.back().pen, shaped.advance)});
@@ -188,22 +190,21 @@ const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Fo
         runs.splice(runs.begin(), runs, found->second);
         return found->second->second;
     }
-    Shaped shaped = shapeAnew(line, run, font, han);
-    writeRunKey(runKey, line, run, font, han); // shaping may have shaped replacement characters under their own key
-    keepRun(std::move(shaped));
+    std::string key = runKey; // shaping may shape replacement characters under their own key
+    keepRun(std::move(key), shapeAnew(line, run, font, han));
     return runs.front().second;
 }
 
-// Under the latest key, letting go of the least recently used until the runs fit their bytes; the latest is kept
-// whatever its size, since the caller holds it until the next call.
-void Fonts::keepRun(Shaped shaped)
+// Letting go of the least recently used until the runs fit their bytes; the latest is kept whatever its size, since
+// the caller holds it until the next call.
+void Fonts::keepRun(std::string key, Shaped shaped)
 {
     const auto bytesOf = [](const std::pair<std::string, Shaped>& entry) {
         const Shaped& shaped = entry.second;
         return entry.first.size() + shaped.glyphs.capacity() * sizeof(Placed) +
                shaped.edges.capacity() * sizeof(ClusterEdge) + BYTES_PER_RUN;
     };
-    runs.emplace_front(runKey, std::move(shaped));
+    runs.emplace_front(std::move(key), std::move(shaped));
     runIndex.emplace(runs.front().first, runs.begin());
     runBytes += bytesOf(runs.front());
     while (runBytes > SHAPED_RUN_BYTES && runs.size() > 1) {
@@ -242,8 +243,10 @@ Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font 
     std::unique_ptr<Decoding> decoding = decodingRoom ? std::move(decodingRoom) : std::make_unique<Decoding>();
     decode(*decoding, line, run);
     const Characters& characters = decoding->characters;
-    Shaped shaped{.edges = {{0, 0}}};
-    if (characters.begin != characters.end) {
+    Shaped shaped;
+    if (characters.begin == characters.end) {
+        shaped.edges = {{0, 0}};
+    } else {
         std::optional<Shaped> plain = Shaper::shapePlain(*this, font, characters, run.rightToLeft, run.script, han);
         shaped = plain ? std::move(*plain) : Shaper(*this, font, characters, run.rightToLeft, run.script, han).shape();
         shaped.edges = edgesOf(shaped, run.rightToLeft, decoding->starts, decoding->pens);

@@ -104,7 +104,7 @@ private:
     Style& styleOf(Font font);
     Shaped shapeAnew(std::string_view line, const TextSpan& run, Font font, std::string_view han);
     static void decode(Decoding& decoding, std::string_view line, const TextSpan& run);
-    void keepRun(Shaped shaped);
+    void keepRun(std::string key, Shaped shaped);
     Cell drawCell(const Placed& placed, Font font, int lineHeight, int phase);
 
     void askForPicture(const CellKey& key, const Placed& placed, int lineHeight);
