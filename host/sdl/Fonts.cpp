@@ -190,7 +190,7 @@ const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Fo
         runs.splice(runs.begin(), runs, found->second);
         return found->second->second;
     }
-    std::string key = runKey; // shaping may shape replacement characters under their own key
+    std::string key = runKey; // copied, since shaping writes the keys of the replacement characters that it shapes
     keepRun(std::move(key), shapeAnew(line, run, font, han));
     return runs.front().second;
 }
@@ -254,7 +254,7 @@ Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font 
     if (characters.all.size() <= KEPT_ROOM)
         decodingRoom = std::move(decoding);
     else
-        shapingRoom.reset(); // grown as large
+        shapingRoom.reset(); // which has grown as large
     return shaped;
 }
 

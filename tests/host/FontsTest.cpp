@@ -294,12 +294,21 @@ TEST_F(Shaping, HanTakesTheFormsOfTheLanguageAroundIt)
 }
 
 // Shaping keeps its room from run to run: a run comes out as it does from fonts that have shaped nothing before it,
-// after a run too long for the room to be kept, after one that shapes replacement characters inside it, and in a
-// line around it that is not ASCII.
+// after a run too long for the room to be kept, after one that shapes replacement characters inside it, long or
+// short, and in a line around it that is not ASCII.
 TEST(ShapingRoom, ARunComesOutAsFromFreshFonts)
 {
-    const std::string longLine = std::string(3000, '7') + " Score";
-    const std::string lines[]{longLine, "1234", "\U000F0000x 12", "AV 99", "مرحبا 42 بالعالم", "42", "a\tb"};
+    std::string unknown; // a long run of private characters that no face has, shaped as replacement characters
+    for (int count = 0; count < 1200; ++count)
+        unknown += "\U000F0000";
+    const std::string lines[]{std::string(3000, '7') + " Score",
+                              "1234",
+                              "\U000F0000x 12",
+                              "AV 99",
+                              unknown + " 5",
+                              "مرحبا 42 بالعالم",
+                              "42",
+                              "a\tb"};
     const auto described = [](const host::Fonts::Shaped& shaped) {
         std::ostringstream text;
         text << std::hexfloat << shaped.advance << ':';
