@@ -17,6 +17,7 @@ constexpr std::size_t CONTEXT_LENGTH = 5; // characters on either side of a run 
 constexpr std::size_t CONTEXT_BYTES = 4 * CONTEXT_LENGTH;
 constexpr std::size_t SHAPED_RUN_BYTES = 8 << 20; // the most that shaped runs are kept in
 constexpr std::size_t BYTES_PER_RUN = 128;        // kept for each run besides its key and glyphs
+constexpr std::size_t KEPT_ROOM = 1024;           // characters that the room for shaping is kept for
 constexpr std::size_t HAN_CONTEXT_BYTES = 256;    // looked at on either side of a run for what its Han is
 constexpr std::string_view CHINESE = "zh-cn";     // what Han is read as where nothing around it says otherwise
 constexpr unsigned char FIRST_LEAD_OF_HAN = 0xE3; // the UTF-8 lead byte of U+3000, below every ideograph
@@ -41,16 +42,20 @@ void appendDecoded(std::vector<char32_t>& to, std::string_view text, std::vector
 }
 
 // The pen at the start of each cluster that the glyphs show, in logical order, from the run's start in its direction,
-// and the run's end. `starts` holds the byte at which each of the run's characters begins, and its end.
-std::vector<ClusterEdge> edgesOf(const Fonts::Shaped& shaped, bool rightToLeft, const std::vector<std::size_t>& starts)
+// and the run's end. `starts` holds the byte at which each of the run's characters begins, and its end; `pens` is
+// room for where a cluster begins at each character.
+std::vector<ClusterEdge> edgesOf(const Fonts::Shaped& shaped, bool rightToLeft, const std::vector<std::size_t>& starts,
+                                 std::vector<double>& pens)
 {
-    std::vector<double> pens(starts.size(), INFINITY); // by character, where a cluster begins
+    pens.assign(starts.size(), INFINITY);
     for (const Fonts::Placed& placed : shaped.glyphs) {
         const double pen = rightToLeft ? shaped.advance - (placed.pen + placed.advance) : placed.pen;
         if (placed.character < pens.size())
             pens[placed.character] = std::min(pens[placed.character], pen);
     }
-    std::vector<ClusterEdge> edges{{0, 0}};
+    std::vector<ClusterEdge> edges;
+    edges.reserve(starts.size()); // an edge a character at the most, and the end
+    edges.push_back({0, 0});
     for (std::size_t character = 1; character + 1 < starts.size(); ++character) {
         if (std::isfinite(pens[character]))
             edges.push_back({starts[character], std::clamp(pens[character], edges.back().pen, shaped.advance)});
@@ -185,22 +190,21 @@ const Fonts::Shaped& Fonts::shape(std::string_view line, const TextSpan& run, Fo
         runs.splice(runs.begin(), runs, found->second);
         return found->second->second;
     }
-    Shaped shaped = shapeAnew(line, run, font, han);
-    writeRunKey(runKey, line, run, font, han); // shaping may have shaped replacement characters under their own key
-    keepRun(std::move(shaped));
+    std::string key = runKey; // copied, since shaping writes the keys of the replacement characters that it shapes
+    keepRun(std::move(key), shapeAnew(line, run, font, han));
     return runs.front().second;
 }
 
-// Under the latest key, letting go of the least recently used until the runs fit their bytes; the latest is kept
-// whatever its size, since the caller holds it until the next call.
-void Fonts::keepRun(Shaped shaped)
+// Letting go of the least recently used until the runs fit their bytes; the latest is kept whatever its size, since
+// the caller holds it until the next call.
+void Fonts::keepRun(std::string key, Shaped shaped)
 {
     const auto bytesOf = [](const std::pair<std::string, Shaped>& entry) {
         const Shaped& shaped = entry.second;
         return entry.first.size() + shaped.glyphs.capacity() * sizeof(Placed) +
                shaped.edges.capacity() * sizeof(ClusterEdge) + BYTES_PER_RUN;
     };
-    runs.emplace_front(runKey, std::move(shaped));
+    runs.emplace_front(std::move(key), std::move(shaped));
     runIndex.emplace(runs.front().first, runs.begin());
     runBytes += bytesOf(runs.front());
     while (runBytes > SHAPED_RUN_BYTES && runs.size() > 1) {
@@ -210,26 +214,47 @@ void Fonts::keepRun(Shaped shaped)
     }
 }
 
-Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font font, std::string_view han)
+// A run's characters with their context, where each of the run's characters begins among its bytes, and the pen at
+// each.
+struct Fonts::Decoding {
+    Characters characters;
+    std::vector<std::size_t> starts;
+    std::vector<double> pens;
+};
+
+void Fonts::decode(Decoding& decoding, std::string_view line, const TextSpan& run)
 {
     const RunBytes bytes = runBytesOf(line, run);
-    std::vector<char32_t> before;
-    appendDecoded(before, line.substr(bytes.before, bytes.begin - bytes.before));
-    Characters characters;
-    const std::size_t kept = std::min(before.size(), CONTEXT_LENGTH);
-    characters.all.assign(before.end() - static_cast<std::ptrdiff_t>(kept), before.end());
-    characters.begin = characters.all.size();
-    std::vector<std::size_t> starts;
-    appendDecoded(characters.all, line.substr(bytes.begin, bytes.end - bytes.begin), &starts);
-    characters.end = characters.all.size();
-    std::vector<char32_t> after;
-    appendDecoded(after, line.substr(bytes.end, bytes.after - bytes.end));
-    characters.all.insert(characters.all.end(), after.begin(),
-                          after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), CONTEXT_LENGTH)));
-    if (characters.begin == characters.end)
-        return {.edges = {{0, 0}}};
-    Shaped shaped = Shaper(*this, font, characters, run.rightToLeft, run.script, han).shape();
-    shaped.edges = edgesOf(shaped, run.rightToLeft, starts);
+    std::vector<char32_t>& all = decoding.characters.all;
+    all.clear();
+    appendDecoded(all, line.substr(bytes.before, bytes.begin - bytes.before));
+    all.erase(all.begin(), all.end() - static_cast<std::ptrdiff_t>(std::min(all.size(), CONTEXT_LENGTH)));
+    decoding.characters.begin = all.size();
+    decoding.starts.clear();
+    appendDecoded(all, line.substr(bytes.begin, bytes.end - bytes.begin), &decoding.starts);
+    decoding.characters.end = all.size();
+    appendDecoded(all, line.substr(bytes.end, bytes.after - bytes.end));
+    all.resize(std::min(all.size(), decoding.characters.end + CONTEXT_LENGTH));
+}
+
+Fonts::Shaped Fonts::shapeAnew(std::string_view line, const TextSpan& run, Font font, std::string_view han)
+{
+    // A run shaped while this one is, as the replacement characters of clusters that no face has are, makes its own.
+    std::unique_ptr<Decoding> decoding = decodingRoom ? std::move(decodingRoom) : std::make_unique<Decoding>();
+    decode(*decoding, line, run);
+    const Characters& characters = decoding->characters;
+    Shaped shaped;
+    if (characters.begin == characters.end) {
+        shaped.edges = {{0, 0}};
+    } else {
+        std::optional<Shaped> plain = Shaper::shapePlain(*this, font, characters, run.rightToLeft, run.script, han);
+        shaped = plain ? std::move(*plain) : Shaper(*this, font, characters, run.rightToLeft, run.script, han).shape();
+        shaped.edges = edgesOf(shaped, run.rightToLeft, decoding->starts, decoding->pens);
+    }
+    if (characters.all.size() <= KEPT_ROOM)
+        decodingRoom = std::move(decoding);
+    else
+        shapingRoom.reset(); // which has grown as large
     return shaped;
 }
 

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 struct UBreakIterator; // NOLINT: the name that ICU gives it
+struct hb_buffer_t;    // NOLINT: the name that HarfBuzz gives it
 
 namespace quelmar::host {
 
@@ -87,13 +88,23 @@ private:
     // Null where the rules cannot be opened: each character is then a cluster of its own.
     UBreakIterator* clusterRules();
 
+    struct DestroyBuffer {
+        void operator()(hb_buffer_t* buffer) const;
+    };
+    // Kept from one shaping to the next, since making one costs more than shaping a short run.
+    hb_buffer_t* shapingBuffer();
+
+    // The room that a run is decoded into while it is shaped, used again from run to run.
+    struct Decoding;
+
     using CellKey = std::tuple<Font, int, const Typeface*, std::uint32_t, int>; // line height, glyph, quarter pixel
 
     static std::vector<FaceShelf::Wanted> facesInOrder();
     static std::vector<FaceShelf::Likely> likelyScripts();
     Style& styleOf(Font font);
     Shaped shapeAnew(std::string_view line, const TextSpan& run, Font font, std::string_view han);
-    void keepRun(Shaped shaped);
+    static void decode(Decoding& decoding, std::string_view line, const TextSpan& run);
+    void keepRun(std::string key, Shaped shaped);
     Cell drawCell(const Placed& placed, Font font, int lineHeight, int phase);
 
     void askForPicture(const CellKey& key, const Placed& placed, int lineHeight);
@@ -113,6 +124,8 @@ private:
     ShapedRun answer;   // the latest, kept for its room
     BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
     std::unique_ptr<UBreakIterator, CloseBreaks> clusterBreaks;
+    std::unique_ptr<hb_buffer_t, DestroyBuffer> shapingRoom;
+    std::unique_ptr<Decoding> decodingRoom; // taken while a run is shaped, so that one shaped meanwhile makes its own
 };
 
 } // namespace quelmar::host

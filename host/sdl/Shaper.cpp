@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace quelmar::host {
 namespace {
@@ -129,10 +130,11 @@ bool isSimpleScript(ScriptCode script)
     return script == 0 || script == scriptCode("Latn") || script == scriptCode("Grek") || script == scriptCode("Cyrl");
 }
 
-std::vector<FaceGlyph> shapeWith(Typeface& face, const Characters& characters, std::size_t begin, std::size_t end,
-                                 bool rightToLeft, ScriptCode script, std::string_view language)
+// Shapes the characters from `begin` to `end` into the buffer, which is made as new first, the rest as context.
+void shapeInto(hb_buffer_t* buffer, Typeface& face, const Characters& characters, std::size_t begin, std::size_t end,
+               bool rightToLeft, ScriptCode script, std::string_view language)
 {
-    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_reset(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(characters.all.data()),
                         static_cast<int>(characters.all.size()), static_cast<unsigned>(begin),
                         static_cast<int>(end - begin));
@@ -151,7 +153,12 @@ std::vector<FaceGlyph> shapeWith(Typeface& face, const Characters& characters, s
                                               {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0U}};
     const bool apart = !face.isColored() && isSimpleScript(script);
     hb_shape(face.shaper(), buffer, apart ? LETTERS_APART : nullptr, apart ? 2 : 0);
+}
 
+std::vector<FaceGlyph> shapeWith(hb_buffer_t* buffer, Typeface& face, const Characters& characters, std::size_t begin,
+                                 std::size_t end, bool rightToLeft, ScriptCode script, std::string_view language)
+{
+    shapeInto(buffer, face, characters, begin, end, rightToLeft, script, language);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
@@ -161,7 +168,6 @@ std::vector<FaceGlyph> shapeWith(Typeface& face, const Characters& characters, s
         glyphs.push_back({infos[at].codepoint, infos[at].cluster, static_cast<double>(positions[at].x_advance),
                           static_cast<double>(positions[at].x_offset), static_cast<double>(positions[at].y_offset)});
     }
-    hb_buffer_destroy(buffer);
     return glyphs;
 }
 
@@ -290,6 +296,41 @@ Fonts::Shaped Fonts::Shaper::shape()
     double pen = 0;
     for (const Segment& segment : segments)
         place(segment, shaped, pen);
+    shaped.advance = pen;
+    return shaped;
+}
+
+// A run of ASCII is one stretch of clusters of a character each, none of them a picture, in the script that it says
+// or else that of its first letter. Where the face asked for has a glyph for every character, the whole run is one
+// segment in it, and is what this one shaping gives.
+std::optional<Fonts::Shaped> Fonts::Shaper::shapePlain(Fonts& fonts, Font font, const Characters& characters,
+                                                       bool rightToLeft, ScriptCode script, std::string_view han)
+{
+    const std::span<const char32_t> run = characters.run();
+    if (!std::ranges::all_of(run, [](char32_t character) { return character < FIRST_BEYOND_ASCII; }))
+        return std::nullopt;
+    const ScriptCode stretchScript = script != 0 ? script : guessScript(run);
+    const Style& style = fonts.styleOf(font);
+    Typeface& face = *style.face;
+    hb_buffer_t* buffer = fonts.shapingBuffer();
+    shapeInto(buffer, face, characters, characters.begin, characters.end, rightToLeft, stretchScript,
+              readingOf(stretchScript, han));
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    if (std::any_of(infos, infos + count, [](const hb_glyph_info_t& info) { return info.codepoint == 0; }))
+        return std::nullopt;
+    Shaped shaped;
+    shaped.glyphs.reserve(run.size());
+    const double scale = style.em / face.unitsPerEm();
+    double pen = 0;
+    for (unsigned at = 0; at < count; ++at) {
+        const double advance = static_cast<double>(positions[at].x_advance) * scale;
+        shaped.glyphs.push_back({&face, infos[at].codepoint, pen + static_cast<double>(positions[at].x_offset) * scale,
+                                 static_cast<double>(positions[at].y_offset) * scale,
+                                 infos[at].cluster - characters.begin, pen, advance});
+        pen += advance;
+    }
     shaped.advance = pen;
     return shaped;
 }
@@ -475,11 +516,24 @@ const std::vector<FaceGlyph>& Fonts::Shaper::shapeOnce(Typeface& face, std::size
     const ShapingKey key{&face, firstCluster, endCluster, pieceScript};
     auto known = shapings.find(key);
     if (known == shapings.end())
-        known = shapings
-                    .emplace(key, shapeWith(face, characters, characterAt(firstCluster), characterAt(endCluster),
-                                            rightToLeft, pieceScript, readingOf(pieceScript, han)))
-                    .first;
+        known =
+            shapings
+                .emplace(key, shapeWith(fonts.shapingBuffer(), face, characters, characterAt(firstCluster),
+                                        characterAt(endCluster), rightToLeft, pieceScript, readingOf(pieceScript, han)))
+                .first;
     return known->second;
+}
+
+void Fonts::DestroyBuffer::operator()(hb_buffer_t* buffer) const
+{
+    hb_buffer_destroy(buffer);
+}
+
+hb_buffer_t* Fonts::shapingBuffer()
+{
+    if (!shapingRoom)
+        shapingRoom.reset(hb_buffer_create());
+    return shapingRoom.get();
 }
 
 void Fonts::CloseBreaks::operator()(UBreakIterator* breaks) const

@@ -5,6 +5,7 @@
 #include "sdl/Fonts.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -61,6 +62,11 @@ public:
            std::string_view han);
 
     Shaped shape();
+
+    // What `shape()` gives a run of ASCII that the face asked for has every glyph of, without cutting it into
+    // clusters and stretches; none for any other run.
+    static std::optional<Shaped> shapePlain(Fonts& fonts, Font font, const Characters& characters, bool rightToLeft,
+                                            ScriptCode script, std::string_view han);
 
 private:
     struct Segment {

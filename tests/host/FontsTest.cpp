@@ -6,6 +6,8 @@
 
 #include <hb.h>
 
+#include <sstream>
+
 namespace quelmar::test {
 namespace {
 
@@ -151,6 +153,37 @@ TEST_F(Shaping, EachClusterEdgeHasItsPenInTheOrderOfTheText)
               3U);
 }
 
+// A run of one character to a cluster inside a line counts its glyphs' characters and its edges from its own start,
+// in either direction, whatever comes before it.
+TEST_F(Shaping, ARunInsideALineCountsFromItsOwnStart)
+{
+    struct Case {
+        std::string_view line;
+        TextSpan run;
+    };
+    const Case cases[]{
+        {"abc 1234 xyz", {4, 8}},
+        {"Score: 99", {7, 9}},
+        {"مرحبا 1234 بال", {11, 15}},
+        {"مرحبا 1234", {11, 15, true, ARABIC}},
+    };
+    for (const auto& [line, run] : cases) {
+        const auto& shaped = fonts.shape(line, run, Font::Sans);
+        const std::size_t count = run.end - run.begin;
+        ASSERT_EQ(shaped.edges.size(), count + 1) << line;
+        std::set<std::size_t> characters;
+        for (const auto& placed : shaped.glyphs) {
+            ASSERT_LT(placed.character, count) << line;
+            characters.insert(placed.character);
+            const double pen = run.rightToLeft ? shaped.advance - (placed.pen + placed.advance) : placed.pen;
+            EXPECT_EQ(shaped.edges[placed.character].offset, placed.character) << line;
+            EXPECT_NEAR(shaped.edges[placed.character].pen, pen, 1e-9) << line;
+        }
+        EXPECT_EQ(characters.size(), count) << line;
+        EXPECT_DOUBLE_EQ(shaped.edges.back().pen, shaped.advance) << line;
+    }
+}
+
 TEST_F(Shaping, TheWordsAfterAPictureKeepAFaceThatHasThem)
 {
     for (const std::string_view line : {"Pat नमस्ते 😀 हिंदी", "Pat สวัสดี 😀 ครับ", "Pat שלום 😀 חברים",
@@ -257,6 +290,43 @@ TEST_F(Shaping, HanTakesTheFormsOfTheLanguageAroundIt)
         EXPECT_NE(korean, japanese) << han;
         EXPECT_EQ(glyphOfFirst(text + "です"), japanese) << han;
         EXPECT_EQ(glyphOfFirst(text + "好"), chinese) << han;
+    }
+}
+
+// Shaping keeps its room from run to run: a run comes out as it does from fonts that have shaped nothing before it,
+// after a run too long for the room to be kept, after one that shapes replacement characters inside it, long or
+// short, and in a line around it that is not ASCII.
+TEST(ShapingRoom, ARunComesOutAsFromFreshFonts)
+{
+    std::string unknown; // a long run of private characters that no face has, shaped as replacement characters
+    for (int count = 0; count < 1200; ++count)
+        unknown += "\U000F0000";
+    const std::string lines[]{std::string(3000, '7') + " Score",
+                              "1234",
+                              "\U000F0000x 12",
+                              "AV 99",
+                              unknown + " 5",
+                              "مرحبا 42 بالعالم",
+                              "42",
+                              "a\tb"};
+    const auto described = [](const host::Fonts::Shaped& shaped) {
+        std::ostringstream text;
+        text << std::hexfloat << shaped.advance << ':';
+        for (const auto& placed : shaped.glyphs)
+            text << placed.face->path() << ' ' << placed.glyph << ' ' << placed.x << ' ' << placed.y << ' '
+                 << placed.character << ' ' << placed.pen << ' ' << placed.advance << ';';
+        for (const ClusterEdge& edge : shaped.edges)
+            text << edge.offset << '@' << edge.pen << ';';
+        return text.str();
+    };
+    host::Fonts kept;
+    for (const std::string& line : lines) {
+        for (const TextSpan& run : {TextSpan{0, line.size()}, TextSpan{std::min<std::size_t>(line.size(), 11),
+                                                                       std::min<std::size_t>(line.size(), 13)}}) {
+            const std::string again = described(kept.shape(line, run, Font::SansBold));
+            host::Fonts fresh;
+            EXPECT_EQ(again, described(fresh.shape(line, run, Font::SansBold))) << line.substr(0, 20);
+        }
     }
 }
 

@@ -210,6 +210,7 @@ protected:
     {
         const auto& shaped = fonts.shape(line.text, run, font);
         const std::vector<host::Fonts::Placed> glyphs = shaped.glyphs; // the next call reuses the room
+        checkPens(line, glyphs, shaped.advance);
         for (const auto& placed : glyphs) {
             hb_codepoint_t replacement = 0;
             const bool isReplacement =
@@ -261,10 +262,25 @@ protected:
                             (pen + positions[at].x_offset - positions[0].x_offset) * scale, 1e-9)
                     << line.text << " at glyph " << at;
                 EXPECT_NEAR(placed.y, positions[at].y_offset * scale, 1e-9) << line.text << " at glyph " << at;
+                EXPECT_NEAR(placed.x - placed.pen, positions[at].x_offset * scale, 1e-9) << line.text;
+                if (at + 1 < own.size()) { // the last is kerned with what follows the piece
+                    EXPECT_NEAR(placed.advance, positions[at].x_advance * scale, 1e-9) << line.text << " at " << at;
+                }
                 pen += positions[at].x_advance;
             }
         }
         EXPECT_EQ(next, glyphs.size()) << line.text;
+    }
+
+    // Each glyph's pen is where the one before it ended, from the run's start to its advance.
+    static void checkPens(const Line& line, const std::vector<host::Fonts::Placed>& glyphs, double advance)
+    {
+        double pen = 0;
+        for (const auto& placed : glyphs) {
+            EXPECT_NEAR(placed.pen, pen, 1e-9) << line.text;
+            pen = placed.pen + placed.advance;
+        }
+        EXPECT_NEAR(advance, pen, 1e-9) << line.text;
     }
 
     // Ems in line heights, as the font's own face gives them for "x".
