@@ -345,10 +345,11 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         }
         // Most of a long list lies out of view: its reaches are only compared, and what is left out is told once.
         bool leftOut = false;
-        for (std::size_t index = 0; index < places->entries.size(); ++index) {
-            const GuiNode::Reach reach = places->reaches[index];
+        const std::span<const GuiNode::Reach> reaches = places->reaches;
+        for (std::size_t index = 0; index < reaches.size(); ++index) {
+            const GuiNode::Reach reach = reaches[index];
             if (!(reach.top <= viewBottom && viewTop <= reach.bottom)) {
-                leftOut = leftOut || reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
+                leftOut |= reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
                 continue;
             }
             const GuiNode::ChildPlace& child = places->entries[index];
