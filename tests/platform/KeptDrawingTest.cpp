@@ -68,6 +68,7 @@ protected:
     void make(int parent);
     void changeOne();
     void checkFrame(int frame);
+    void checkHitsAcross(int frame);
 
     std::minstd_rand random{7};
     Side kept{true};
@@ -250,6 +251,21 @@ void KeptDrawingTest::checkFrame(int frame)
     }
 }
 
+// The objects under each point of a grid over the screen.
+void KeptDrawingTest::checkHitsAcross(int frame)
+{
+    constexpr double STEP = 7;
+    for (double x = 0; x < 600; x += STEP) {
+        for (double y = 0; y < 400; y += STEP) {
+            const auto keptHits = kept.screen.hitsAt({x, y});
+            const auto freshHits = fresh.screen.hitsAt({x, y});
+            ASSERT_EQ(keptHits.size(), freshHits.size()) << "frame " << frame << " at " << x << ", " << y;
+            for (std::size_t index = 0; index < keptHits.size(); ++index)
+                ASSERT_EQ(keptHits[index].object->Name.get(), freshHits[index].object->Name.get()) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(KeptDrawingTest, ALongRunOfRandomChangesDrawsAsAScreenThatWorksEverythingOutAfresh)
 {
     makeStartingTree();
@@ -297,6 +313,37 @@ TEST_F(KeptDrawingTest, AListMovedAsAWholeDrawsTheChildThatItsMoveBringsIntoView
         side.play.step();
     });
     ASSERT_NO_FATAL_FAILURE(checkFrame(1));
+}
+
+// Turned subtrees: one changed each frame and so placed afresh before a second that is kept, in which a turn and its
+// opposite leave a box that is not turned but shifted, and that box moving there and back. What is kept of a turn
+// must stay the kept entry's own, and a kept move must carry its corner along.
+TEST_F(KeptDrawingTest, TurnedSubtreesThatAreKeptOrMovedAreHitAndDrawnAsWorkedOutAfresh)
+{
+    both([](Side& side) {
+        const Ref<Object> root = side.play.client.root;
+        side.objects.push_back(Create<Frame>({prop::Name = "changing", prop::Position = {0, 40, 0, 40},
+                                              prop::Size = {0, 120, 0, 50}, prop::Rotation = 30, prop::Parent = root}));
+        const auto turned = Create<Frame>({prop::Name = "turned", prop::Position = {0, 280, 0, 150},
+                                           prop::Size = {0, 160, 0, 60}, prop::Rotation = 45, prop::Parent = root});
+        Create<Frame>({prop::Name = "inside", prop::Position = {0, 10, 0, 5}, prop::Size = {0, 40, 0, 14},
+                       prop::Parent = turned});
+        const auto back = Create<Frame>({prop::Name = "back", prop::Position = {0, 60, 0, 20},
+                                         prop::Size = {0, 80, 0, 30}, prop::Rotation = -45, prop::Parent = turned});
+        side.objects.push_back(Create<Frame>({prop::Name = "moving", prop::Size = {0, 30, 0, 20}, prop::Parent = back}));
+        Create<Frame>({prop::Name = "carried", prop::Position = {0, 5, 0, 5}, prop::Size = {0, 10, 0, 8},
+                       prop::Parent = side.objects.back()});
+        side.play.step();
+    });
+    for (int frame = 0; frame < 6; ++frame) {
+        both([&](Side& side) {
+            side.objects[0]->Position = {0, 40.0 + frame, 0, 40};
+            side.objects[1]->Position = {0, frame % 2 == 0 ? 0.0 : 25.0, 0, frame % 2 == 0 ? 0.0 : 12.0};
+            side.play.step();
+        });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(frame));
+        ASSERT_NO_FATAL_FAILURE(checkHitsAcross(frame));
+    }
 }
 
 } // namespace

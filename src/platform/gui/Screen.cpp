@@ -131,7 +131,7 @@ std::vector<Screen::Hit> Screen::hitsAt(Vec2 point)
     for (auto index = present.order.rbegin(); index != present.order.rend(); ++index) {
         const Placed* each = &present.placed[*index];
         const Vec2 size = each->rect.size();
-        const Vec2 local = (pixel - each->rect.center()).rotated(-each->rotation) + size / 2;
+        const Vec2 local = (pixel - each->rect.center()).rotated(-rotationOf(*each)) + size / 2;
         if (!each->takesPointer || !each->clip.contains(pixel) || !Rect{{}, size}.contains(local))
             continue;
 
@@ -185,6 +185,7 @@ void Screen::refresh()
         forgetWork();
     std::swap(previous, present);
     present.placed.clear();
+    present.turns.clear();
     present.order.clear();
     present.round = link->round++;
     moves.clear();
@@ -377,7 +378,8 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
 
     Surroundings around = outer;
     Rect rect = Rect::at(corner, object.AbsoluteSize);
-    if (std::isfinite(object.Rotation) && (outer.rotation != 0 || object.Rotation != 0)) {
+    const bool turns = std::isfinite(object.Rotation) && (outer.rotation != 0 || object.Rotation != 0);
+    if (turns) {
         const Vec2 center = rect.center().rotated(outer.rotation) + outer.shift;
         around.rotation += object.Rotation;
         around.shift = center - rect.center().rotated(around.rotation);
@@ -387,12 +389,13 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     Placed entry{.object = &object,
                  .rect = rect,
                  .clip = outer.clip,
-                 .rotation = around.rotation,
                  .zIndex = object.ZIndex,
-                 .takesPointer = outer.takesPointer,
-                 .corner = corner,
-                 .outerRotation = outer.rotation,
-                 .outerShift = outer.shift};
+                 .takesPointer = outer.takesPointer};
+    if (turns || outer.rotation != 0 || outer.shift != Vec2{}) { // else all is 0, and the corner the rectangle's
+        present.turns.push_back(
+            {.corner = corner, .rotation = around.rotation, .outerRotation = outer.rotation, .outerShift = outer.shift});
+        entry.turn = static_cast<std::uint32_t>(present.turns.size());
+    }
     placed.push_back(entry);
     if (object.Clips && around.rotation == 0)
         around.clip = around.clip.intersected(rect);
@@ -425,11 +428,16 @@ bool Screen::sharesZ(std::size_t head) const
     return true;
 }
 
-// Whether the entry was worked out from the same corner and surroundings, and so would come out the same.
-bool Screen::wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer)
+Screen::Turn Screen::turnOf(const Placed& each, const std::vector<Turn>& turns)
 {
-    return was.corner == corner && was.clip == outer.clip && was.outerRotation == outer.rotation &&
-           was.outerShift == outer.shift && was.takesPointer == outer.takesPointer;
+    return each.turn == 0 ? Turn{.corner = each.rect.Min} : turns[each.turn - 1];
+}
+
+// Whether the entry was worked out from the same corner and surroundings, and so would come out the same.
+bool Screen::wasPlacedIn(const Turn& was, const Placed& wasPlaced, Vec2 corner, const Surroundings& outer)
+{
+    return was.corner == corner && wasPlaced.clip == outer.clip && was.outerRotation == outer.rotation &&
+           was.outerShift == outer.shift && wasPlaced.takesPointer == outer.takesPointer;
 }
 
 // Copies the object's subtree from the refresh before when neither it nor its surroundings have changed since.
@@ -443,20 +451,31 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     const Placed& was = previous.placed[from];
     if (was.object != &object || was.isBars)
         return false;
-    const bool stays = wasPlacedIn(was, corner, outer);
-    if (!stays && !canMove(was, outer))
+    const Turn wasTurned = turnOf(was, previous.turns);
+    const bool stays = wasPlacedIn(wasTurned, was, corner, outer);
+    if (!stays && !canMove(wasTurned, was, outer))
         return false;
 
     auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
-    const Vec2 movedBy = corner - was.corner;
+    const std::size_t turnCount = present.turns.size();
+    const Vec2 movedBy = corner - wasTurned.corner;
     placed.append(previous.placed.begin() + from, previous.placed.begin() + (from + was.subtreeSize));
-    if (!stays && !moveKept(index, movedBy, outer.clip)) {
-        placed.shorten(index);
-        return false;
-    }
     for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each)
         each->headsBlock = false; // all else is as painted, or moved
+    if (!previous.turns.empty()) { // as a rule, nothing on screen turns
+        for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each) {
+            if (each->turn != 0) {
+                present.turns.push_back(previous.turns[each->turn - 1]);
+                each->turn = static_cast<std::uint32_t>(present.turns.size());
+            }
+        }
+    }
+    if (!stays && !moveKept(index, movedBy, outer.clip)) {
+        placed.shorten(index);
+        present.turns.resize(turnCount);
+        return false;
+    }
     // A highlighted object is painted afresh, so a subtree that holds it, drawn or not, is no block.
     const GuiObject* const lit = highlighted.get();
     placed[index].headsBlock = was.zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
@@ -466,10 +485,10 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
 
 // Whether the surroundings let a subtree be taken over moved: nothing around it is turned, and nothing else around it
 // has changed.
-bool Screen::canMove(const Placed& was, const Surroundings& outer)
+bool Screen::canMove(const Turn& was, const Placed& wasPlaced, const Surroundings& outer)
 {
-    return outer.rotation == 0 && was.outerRotation == 0 && was.outerShift == outer.shift && was.clip == outer.clip &&
-           was.takesPointer == outer.takesPointer;
+    return outer.rotation == 0 && was.outerRotation == 0 && was.outerShift == outer.shift &&
+           wasPlaced.clip == outer.clip && wasPlaced.takesPointer == outer.takesPointer;
 }
 
 // Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved;
@@ -488,12 +507,16 @@ bool Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
     const auto end = present.placed.end();
     for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
         const Rect rect = each->rect.moved(movedBy);
-        if (!each->clipsNothing || each->rotation != 0 || !holds(clip, {each->rect.Min + back, each->rect.Max + on})) {
+        if (!each->clipsNothing || rotationOf(*each) != 0 ||
+            !holds(clip, {each->rect.Min + back, each->rect.Max + on})) {
             moves.pop_back();
             return false;
         }
         each->move = move;
-        each->corner = each->corner + movedBy;
+        if (each->turn != 0) {
+            Vec2& corner = present.turns[each->turn - 1].corner;
+            corner = corner + movedBy;
+        }
         each->rect = rect;
         if (each->clip != clip)
             each->clip = each->clip.moved(movedBy);
@@ -515,7 +538,7 @@ void Screen::paint(Placed& each)
     const auto begin = static_cast<std::uint32_t>(items.size());
     if (!copies || !copyMovedItems(each.itemsBegin, each.itemsEnd, moves[each.move - 1])) {
         items.resize(begin);
-        Canvas canvas(present.list, each.rect, each.clip, each.rotation);
+        Canvas canvas(present.list, each.rect, each.clip, rotationOf(each));
         if (each.isBars) {
             static_cast<const ScrollingFrame&>(*each.object).paintBars(canvas);
         } else {
@@ -637,11 +660,11 @@ void Screen::paintHighlight(const Placed& each)
 {
     const GuiObject* image = each.object->SelectionImage.get().get();
     if (!image) {
-        Canvas(present.list, each.rect.grown(HIGHLIGHT_MARGIN), each.clip, each.rotation).add(HIGHLIGHT);
+        Canvas(present.list, each.rect.grown(HIGHLIGHT_MARGIN), each.clip, rotationOf(each)).add(HIGHLIGHT);
     } else if (image->Visible) {
         const Vec2 size = each.rect.size();
         const Rect rect = Rect::at(each.rect.Min + image->Position->resolve(size), image->Size->resolve(size));
-        Canvas canvas(present.list, rect, each.clip, each.rotation);
+        Canvas canvas(present.list, rect, each.clip, rotationOf(each));
         image->paint(canvas);
     }
 }

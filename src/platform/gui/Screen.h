@@ -73,7 +73,6 @@ private:
         GuiObject* object = nullptr;
         Rect rect;
         Rect clip;
-        double rotation = 0;
         int zIndex = 0;
         // In tree order, its subtree's entries are this many from here on, itself included, and so stay the same where
         // the subtree is taken over at another index; its draw items are these in the draw list.
@@ -83,6 +82,9 @@ private:
         // Of one that is kept where its subtree has moved as a whole: one past the index of that move in `moves`;
         // else 0.
         std::uint32_t move = 0;
+        // Of one placed where something turns (itself, or what it was placed in): one past the index of its `Turn` in
+        // the refresh's `turns`; else 0. Few are, so the entries that a refresh copies are the smaller for it.
+        std::uint32_t turn = 0;
         bool isBars = false;
         bool takesPointer = true;
         // Taken over unchanged from the refresh before, with its draw items.
@@ -96,9 +98,13 @@ private:
         bool headsBlock = false;
         // Every entry of its subtree shares its z.
         bool zIsUniform = true;
-        // What its place was worked out from, besides the object: the rest of the surroundings are `clip` and
-        // `takesPointer`.
+    };
+
+    // What an entry's place was worked out from, besides the object and the entry's `clip` and `takesPointer`, and the
+    // turn that it is drawn with. Of an entry with no `turn`, the corner is its rectangle's and the rest is 0.
+    struct Turn {
         Vec2 corner;
+        double rotation = 0;
         double outerRotation = 0;
         Vec2 outerShift;
     };
@@ -149,8 +155,10 @@ private:
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
     bool sharesZ(std::size_t head) const;
     bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
-    static bool wasPlacedIn(const Placed& was, Vec2 corner, const Surroundings& outer);
-    static bool canMove(const Placed& was, const Surroundings& outer);
+    static Turn turnOf(const Placed& each, const std::vector<Turn>& turns);
+    double rotationOf(const Placed& each) const { return each.turn == 0 ? 0 : present.turns[each.turn - 1].rotation; }
+    static bool wasPlacedIn(const Turn& was, const Placed& wasPlaced, Vec2 corner, const Surroundings& outer);
+    static bool canMove(const Turn& was, const Placed& wasPlaced, const Surroundings& outer);
     bool moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip);
     void paintAll();
     std::size_t paintBlock(std::uint32_t first);
@@ -175,6 +183,7 @@ private:
     // changed since (see `StageLink::round`) is copied rather than worked out again.
     struct Drawing {
         Entries placed;                   // in tree order, root by root
+        std::vector<Turn> turns;          // of the entries that have one
         std::vector<std::uint32_t> order; // indices into `placed`, back to front
         DrawList list;
         std::uint64_t round = 0;
