@@ -227,30 +227,113 @@ TEST_F(GuiTest, TheRowPlacesThatAListKeepsAcrossMovesAreThoseWorkedOutAfresh)
         }
         return list;
     };
-    const auto moved = makeList(false);
-    const auto fresh = makeList(true);
-    ASSERT_NE(moved->childPlaces(), nullptr);
+    for (const bool inTurn : {false, true}) { // one write after another, or all of them by `moveInTurn`
+        SCOPED_TRACE(inTurn);
+        const auto moved = makeList(false);
+        const auto fresh = makeList(true);
+        ASSERT_NE(moved->childPlaces(), nullptr);
+        play.drawnTexts();
+
+        const auto& rows = moved->guiChildren();
+        const auto row = [&](std::size_t index) -> GuiObject& { return *rows[index]->asGuiObject(); };
+        row(11).Size = {1, 0, 0, 40};
+        if (inTurn) {
+            GuiObject::moveInTurn(ROWS, row, [&](std::size_t index) { return endPosition(static_cast<int>(index)); });
+        } else {
+            for (std::size_t index = 0; index < ROWS; ++index)
+                row(index).Position = endPosition(static_cast<int>(index));
+        }
+        row(9).Position = {0, 0, 0, 1};
+        row(9).Position = endPosition(9);
+        fresh->guiChildren()[11]->asGuiObject()->Size = {1, 0, 0, 40};
+
+        const auto* kept = moved->childPlaces();
+        const auto* afresh = fresh->childPlaces();
+        for (std::size_t index = 0; index < ROWS; ++index) {
+            SCOPED_TRACE(index);
+            const auto& [keptEntry, freshEntry] = std::tie(kept->entries[index], afresh->entries[index]);
+            EXPECT_EQ(keptEntry.object != nullptr, freshEntry.object != nullptr);
+            EXPECT_EQ(std::memcmp(&keptEntry.position, &freshEntry.position, sizeof(Dim2)), 0);
+            EXPECT_EQ(keptEntry.extent, freshEntry.extent);
+            EXPECT_EQ(kept->reaches[index].top, afresh->reaches[index].top);
+            EXPECT_EQ(kept->reaches[index].bottom, afresh->reaches[index].bottom);
+        }
+        moved->destroy();
+        fresh->destroy();
+    }
+}
+
+// Rows moved all at once end as rows written one after another, though a row's listener, told in the middle, moves
+// a row that is yet to move, hides one, takes one out to another list, reads where its neighbours are and has the
+// screen drawn.
+TEST_F(GuiTest, RowsMovedInTurnEndAsRowsWrittenOneAfterAnother)
+{
+    constexpr std::size_t ROWS = 40;
+    constexpr double PITCH = 20;
+    struct List {
+        Ref<TextLabel> frame;
+        Ref<TextLabel> other;
+        std::vector<Ref<TextLabel>> rows;
+        std::vector<double> seen;
+        Connections listener;
+    };
+    const auto makeList = [&](double left) {
+        auto list = std::make_unique<List>();
+        list->frame = label("", {prop::Position = {0, left, 0, 0}, prop::Size = {0, 100, 0, 200}, prop::Clips = true});
+        list->other = label("", {prop::Position = {0, left, 0, 300}, prop::Size = {0, 100, 0, 60}});
+        for (std::size_t index = 0; index < ROWS; ++index) {
+            list->rows.push_back(label("row" + std::to_string(index),
+                                       {prop::Position = {0, 0, 0, PITCH * static_cast<double>(index)},
+                                        prop::Size = {1, 0, 0, PITCH}, prop::Parent = list->frame}));
+        }
+        List& rows = *list;
+        rows.listener += rows.rows[4]->Position.onChange([&rows, this] {
+            rows.seen.push_back(rows.rows[3]->Position->Y.Offset);
+            rows.seen.push_back(rows.rows[5]->Position->Y.Offset);
+            rows.rows[6]->Position = {0, 0, 0, 555};
+            rows.rows[7]->Visible = false;
+            rows.rows[38]->Parent = rows.other;
+            rows.seen.push_back(rows.rows[38]->AbsolutePosition->Y);
+            screen.hitsAt({1, 1}); // which draws the screen as it is now
+        });
+        return list;
+    };
+    const auto one = makeList(0);
+    const auto other = makeList(150);
+    ASSERT_NE(one->frame->childPlaces(), nullptr);
     play.drawnTexts();
 
-    const auto& rows = moved->guiChildren();
-    rows[11]->asGuiObject()->Size = {1, 0, 0, 40};
-    for (int index = 0; index < ROWS; ++index)
-        rows[static_cast<std::size_t>(index)]->asGuiObject()->Position = endPosition(index);
-    rows[9]->asGuiObject()->Position = {0, 0, 0, 1};
-    rows[9]->asGuiObject()->Position = endPosition(9);
-    fresh->guiChildren()[11]->asGuiObject()->Size = {1, 0, 0, 40};
+    // Each row one down, the last to the top.
+    const auto newPosition = [&](std::size_t index) -> Dim2 {
+        return {0, 0, 0, PITCH * static_cast<double>((index + 1) % ROWS)};
+    };
+    for (std::size_t index = 0; index < ROWS; ++index)
+        other->rows[index]->Position = newPosition(index);
+    GuiObject::moveInTurn(
+        ROWS, [&](std::size_t index) -> GuiObject& { return *one->rows[index]; }, newPosition);
 
-    const auto* kept = moved->childPlaces();
-    const auto* afresh = fresh->childPlaces();
-    for (std::size_t index = 0; index < ROWS; ++index) {
+    EXPECT_EQ(one->seen, other->seen);
+    const auto* moved = one->frame->childPlaces();
+    const auto* written = other->frame->childPlaces();
+    ASSERT_EQ(moved->entries.size(), written->entries.size());
+    for (std::size_t index = 0; index < moved->entries.size(); ++index) {
         SCOPED_TRACE(index);
-        const auto& [keptEntry, freshEntry] = std::tie(kept->entries[index], afresh->entries[index]);
-        EXPECT_EQ(keptEntry.object != nullptr, freshEntry.object != nullptr);
-        EXPECT_EQ(std::memcmp(&keptEntry.position, &freshEntry.position, sizeof(Dim2)), 0);
-        EXPECT_EQ(keptEntry.extent, freshEntry.extent);
-        EXPECT_EQ(kept->reaches[index].top, afresh->reaches[index].top);
-        EXPECT_EQ(kept->reaches[index].bottom, afresh->reaches[index].bottom);
+        EXPECT_EQ(one->frame->guiChildren()[index]->Name.get(), other->frame->guiChildren()[index]->Name.get());
+        EXPECT_EQ(moved->entries[index].object != nullptr, written->entries[index].object != nullptr);
+        EXPECT_EQ(moved->entries[index].position, written->entries[index].position);
+        EXPECT_EQ(moved->reaches[index].top, written->reaches[index].top);
+        EXPECT_EQ(moved->reaches[index].bottom, written->reaches[index].bottom);
     }
+    // What is drawn of the two lists, which stand side by side, differs only by that.
+    std::vector<std::pair<std::string, Rect>> drawn[2];
+    for (const DrawItem& item : screen.drawList().items) {
+        if (const auto* run = std::get_if<TextRun>(&item.shape)) {
+            const bool second = item.rect.Min.X >= 150;
+            drawn[second].emplace_back(run->text, item.rect.moved({second ? -150.0 : 0.0, 0}));
+        }
+    }
+    EXPECT_FALSE(drawn[0].empty());
+    EXPECT_EQ(drawn[0], drawn[1]);
 }
 
 // What is drawn again is drawn where it now is, whether the change was its own, an ancestor's or its new parent's.

@@ -256,10 +256,12 @@ void Standings::placeBetween(Spot first, Spot last)
 void Standings::placeMembers(const Group& group, std::size_t begin, std::size_t end) const
 {
     Dim2 position = Row::positionAt(panel.look, 0);
-    for (std::size_t index = begin; index < end; ++index) {
-        position.Y.Offset = group.firstMemberTop + static_cast<double>(index) * playerPitch;
-        group.members[index].frame->Position = position;
-    }
+    GuiObject::moveInTurn(
+        end - begin, [&](std::size_t at) -> Frame& { return *group.members[begin + at].frame; },
+        [&](std::size_t at) {
+            position.Y.Offset = group.firstMemberTop + static_cast<double>(begin + at) * playerPitch;
+            return position;
+        });
 }
 
 // Summed afresh rather than by differences, so that fractions cannot drift and one bad value leaves no trace.

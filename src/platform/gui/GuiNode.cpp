@@ -23,20 +23,6 @@ double boundedLength(double length)
     return length > 0 ? std::min(length, LARGEST_LENGTH) : 0;
 }
 
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
-constexpr GuiNode::Reach EVERYWHERE{-INFINITE, INFINITE};
-constexpr GuiNode::Reach NOWHERE{INFINITE, -INFINITE};
-
-inline GuiNode::Reach reachOf(const GuiNode::ChildPlace& place)
-{
-    const Dim& down = place.position.Y;
-    if (!place.object)
-        return NOWHERE;
-    if (down.Scale != 0 || !GuiNode::isNear(down.Offset) || !place.extentIsNear)
-        return EVERYWHERE;
-    return {down.Offset + place.extent.Min.Y, down.Offset + place.extent.Max.Y};
-}
-
 } // namespace
 
 GuiNode::GuiNode()
@@ -127,16 +113,11 @@ void GuiNode::onMoved(const Dim2& position) const
     }
     if (!above->isStampedForRedraw())
         above->requestRedraw();
-    if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) { // the shorter to measure
-        ChildPlace& entry = list->entries[slot];
-        if (!entry.isStale && entry.object) {
-            entry.position = position;
-            list->reaches[slot] = reachOf(entry);
-        }
-    }
+    movePlace(position);
     if (above->extentIsValid) // seldom, when many children move in a row
         above->invalidateExtent();
 }
+
 
 void GuiNode::ChildPlaces::markStale(std::size_t index)
 {

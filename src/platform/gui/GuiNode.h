@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace quelmar {
@@ -128,6 +129,10 @@ protected:
     // the new position, which is all that a move changes of it, and forgets the parent's extent. Giving the entry its
     // position is cheaper than marking it stale: the node is at hand now, and need not be fetched again later.
     void onMoved(const Dim2& position) const;
+    // As `onMoved`, for one of many objects moved in turn with nothing else done between the moves: what the moves
+    // of one parent's children share, its stamp and its extent, is seen to once. `lastParent` is the parent of the
+    // object moved last this way, or null.
+    void onMovedInTurn(const Dim2& position, const GuiNode*& lastParent) const;
     void forgetExtent() const;
 
 private:
@@ -145,7 +150,10 @@ private:
         void forget(std::size_t index);
     };
 
+    static Reach reachOf(const ChildPlace& place);
     void refreshPlace(std::size_t index) const;
+    // Gives this node's entry in its parent's list of child places the position that it has moved to.
+    void movePlace(const Dim2& position) const;
     void stampChanged() const;
     // Whether a redraw is asked for and this node is stamped in the present round.
     bool isStampedForRedraw() const;
@@ -161,5 +169,37 @@ private:
     mutable Vec2 cachedSize;
     std::vector<GuiNode*> laidOut;
 };
+
+inline GuiNode::Reach GuiNode::reachOf(const ChildPlace& place)
+{
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    const Dim& down = place.position.Y;
+    if (!place.object)
+        return {INFINITE, -INFINITE}; // nowhere
+    if (down.Scale != 0 || !isNear(down.Offset) || !place.extentIsNear)
+        return {-INFINITE, INFINITE}; // everywhere
+    return {down.Offset + place.extent.Min.Y, down.Offset + place.extent.Max.Y};
+}
+
+inline void GuiNode::movePlace(const Dim2& position) const
+{
+    if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) { // the shorter to measure
+        ChildPlace& entry = list->entries[slot];
+        if (!entry.isStale && entry.object) {
+            entry.position = position;
+            list->reaches[slot] = reachOf(entry);
+        }
+    }
+}
+
+inline void GuiNode::onMovedInTurn(const Dim2& position, const GuiNode*& lastParent) const
+{
+    if (!above || above != lastParent) {
+        onMoved(position);
+        lastParent = above;
+        return;
+    }
+    movePlace(position); // the parent was stamped and its extent forgotten at the first of the moves
+}
 
 } // namespace quelmar

@@ -35,6 +35,10 @@ public:
     GuiPosition& operator=(GuiPosition& other) { return *this = other.get(); }
 
 private:
+    friend class GuiObject;
+
+    // False where somebody was told of the write. `lastParent` is as `GuiNode::onMovedInTurn` has it.
+    bool writeInTurn(const Dim2& position, const GuiNode*& lastParent);
     void writeAndTell(const Dim2& position); // the general way
 };
 
@@ -81,6 +85,12 @@ public:
     bool tweenSize(const Dim2& size, const Motion& motion, Job onDone = {});
     bool tweenSizeAndPosition(const Dim2& size, const Dim2& position, const Motion& motion, Job onDone = {});
 
+    // Writes the positions of many objects in turn, as a list that is sorted again does: the same as writing
+    // `objectAt(i).Position = positionAt(i)` for each `i` below `count` in turn, but what the moves of one parent's
+    // children share is done once, as long as nobody is told of them. The two callbacks change nothing.
+    template <class ObjectAt, class PositionAt>
+    static void moveInTurn(std::size_t count, ObjectAt objectAt, PositionAt positionAt);
+
     // Whether it and all its ancestors are visible, under an enabled root that is on screen.
     bool isShown() const;
 
@@ -118,16 +128,34 @@ private:
 // Here, so that a list that moves many rows makes one call for each.
 inline GuiPosition& GuiPosition::operator=(const Dim2& position)
 {
+    const GuiNode* noParent = nullptr;
+    writeInTurn(position, noParent);
+    return *this;
+}
+
+[[gnu::always_inline]] inline bool GuiPosition::writeInTurn(const Dim2& position, const GuiNode*& lastParent)
+{
     auto& object = static_cast<GuiObject&>(*owner);
     if (get().Y.Offset == position.Y.Offset && get() == position) // the offset down is what a list's moves change
-        return *this;
+        return true;
     if (changed.hasHandlers() || object.PropertyChanged.hasHandlers() || object.isWatchedBelow()) {
         writeAndTell(position);
-        return *this;
+        return false;
     }
     setQuietly(position);
-    object.onMoved(position);
-    return *this;
+    object.onMovedInTurn(position, lastParent);
+    return true;
+}
+
+template <class ObjectAt, class PositionAt>
+void GuiObject::moveInTurn(std::size_t count, ObjectAt objectAt, PositionAt positionAt)
+{
+    const GuiNode* lastParent = nullptr;
+    for (std::size_t index = 0; index < count; ++index) {
+        GuiObject& object = objectAt(index);
+        if (!object.Position.writeInTurn(positionAt(index), lastParent))
+            lastParent = nullptr; // those told may have changed anything
+    }
 }
 
 // A GUI object is its GUI node's only derived class, so the node lies at its start.
