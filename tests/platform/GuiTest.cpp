@@ -282,9 +282,9 @@ TEST_F(GuiTest, RowsMovedInTurnEndAsRowsWrittenOneAfterAnother)
         list->frame = label("", {prop::Position = {0, left, 0, 0}, prop::Size = {0, 100, 0, 200}, prop::Clips = true});
         list->other = label("", {prop::Position = {0, left, 0, 300}, prop::Size = {0, 100, 0, 60}});
         for (std::size_t index = 0; index < ROWS; ++index) {
-            list->rows.push_back(label("row" + std::to_string(index),
-                                       {prop::Position = {0, 0, 0, PITCH * static_cast<double>(index)},
-                                        prop::Size = {1, 0, 0, PITCH}, prop::Parent = list->frame}));
+            list->rows.push_back(
+                label("row" + std::to_string(index), {prop::Position = {0, 0, 0, PITCH * static_cast<double>(index)},
+                                                      prop::Size = {1, 0, 0, PITCH}, prop::Parent = list->frame}));
         }
         List& rows = *list;
         rows.listener += rows.rows[4]->Position.onChange([&rows, this] {

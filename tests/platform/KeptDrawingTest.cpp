@@ -330,7 +330,8 @@ TEST_F(KeptDrawingTest, TurnedSubtreesThatAreKeptOrMovedAreHitAndDrawnAsWorkedOu
                        prop::Parent = turned});
         const auto back = Create<Frame>({prop::Name = "back", prop::Position = {0, 60, 0, 20},
                                          prop::Size = {0, 80, 0, 30}, prop::Rotation = -45, prop::Parent = turned});
-        side.objects.push_back(Create<Frame>({prop::Name = "moving", prop::Size = {0, 30, 0, 20}, prop::Parent = back}));
+        side.objects.push_back(
+            Create<Frame>({prop::Name = "moving", prop::Size = {0, 30, 0, 20}, prop::Parent = back}));
         Create<Frame>({prop::Name = "carried", prop::Position = {0, 5, 0, 5}, prop::Size = {0, 10, 0, 8},
                        prop::Parent = side.objects.back()});
         side.play.step();

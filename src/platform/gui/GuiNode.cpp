@@ -6,7 +6,6 @@
 #include "platform/runtime/Scope.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace quelmar {
@@ -117,7 +116,6 @@ void GuiNode::onMoved(const Dim2& position) const
     if (above->extentIsValid) // seldom, when many children move in a row
         above->invalidateExtent();
 }
-
 
 void GuiNode::ChildPlaces::markStale(std::size_t index)
 {

@@ -392,8 +392,10 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
                  .zIndex = object.ZIndex,
                  .takesPointer = outer.takesPointer};
     if (turns || outer.rotation != 0 || outer.shift != Vec2{}) { // else all is 0, and the corner the rectangle's
-        present.turns.push_back(
-            {.corner = corner, .rotation = around.rotation, .outerRotation = outer.rotation, .outerShift = outer.shift});
+        present.turns.push_back({.corner = corner,
+                                 .rotation = around.rotation,
+                                 .outerRotation = outer.rotation,
+                                 .outerShift = outer.shift});
         entry.turn = static_cast<std::uint32_t>(present.turns.size());
     }
     placed.push_back(entry);
@@ -463,7 +465,8 @@ bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
     placed.append(previous.placed.begin() + from, previous.placed.begin() + (from + was.subtreeSize));
     for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each)
         each->headsBlock = false; // all else is as painted, or moved
-    if (!previous.turns.empty()) { // as a rule, nothing on screen turns
+    // Their turns come along, where there are any: as a rule, nothing on screen turns.
+    if (!previous.turns.empty()) {
         for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each) {
             if (each->turn != 0) {
                 present.turns.push_back(previous.turns[each->turn - 1]);
