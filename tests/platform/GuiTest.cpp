@@ -292,8 +292,8 @@ TEST_F(GuiTest, RowsMovedInTurnEndAsRowsWrittenOneAfterAnother)
             rows.seen.push_back(rows.rows[5]->Position->Y.Offset);
             rows.rows[6]->Position = {0, 0, 0, 555};
             rows.rows[7]->Visible = false;
-            rows.rows[38]->Parent = rows.other;
-            rows.seen.push_back(rows.rows[38]->AbsolutePosition->Y);
+            rows.rows.back()->Parent = rows.other; // the last to move, so none after it moves in the list again
+            rows.seen.push_back(rows.rows.back()->AbsolutePosition->Y);
             screen.hitsAt({1, 1}); // which draws the screen as it is now
         });
         return list;
