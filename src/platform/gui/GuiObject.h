@@ -133,6 +133,7 @@ inline GuiPosition& GuiPosition::operator=(const Dim2& position)
     return *this;
 }
 
+// Always inline: left to itself, the compiler calls it out of line from `moveInTurn`, whose loop then costs more.
 [[gnu::always_inline]] inline bool GuiPosition::writeInTurn(const Dim2& position, const GuiNode*& lastParent)
 {
     auto& object = static_cast<GuiObject&>(*owner);
