@@ -158,16 +158,17 @@ private:
     // Whether a redraw is asked for and this node is stamped in the present round.
     bool isStampedForRedraw() const;
 
-    // What a move reads and writes, side by side.
+    Ref<StageLink> link;
+    mutable std::unique_ptr<ChildPlaces> places;
+    mutable Vec2 cachedSize;
+    std::vector<GuiNode*> laidOut;
+
+    // What a move reads and writes, side by side and last, next to a GUI object's position, which it declares first.
     int watchedInSubtree = 0;
     mutable std::uint32_t slot = 0;
     // The stage round in which this node or a descendant last changed (see `StageLink::round`).
     mutable std::uint64_t changedIn = 0;
     GuiNode* above = nullptr;
-    Ref<StageLink> link;
-    mutable std::unique_ptr<ChildPlaces> places;
-    mutable Vec2 cachedSize;
-    std::vector<GuiNode*> laidOut;
 };
 
 inline GuiNode::Reach GuiNode::reachOf(const ChildPlace& place)

@@ -37,8 +37,9 @@ public:
 private:
     friend class GuiObject;
 
-    // False where somebody was told of the write. `lastParent` is as `GuiNode::onMovedInTurn` has it.
-    bool writeInTurn(const Dim2& position, const GuiNode*& lastParent);
+    // False where somebody was told of the write. `object` is the owner, at hand to the caller: read through the
+    // property, every read of the object would wait for that one. `lastParent` is as `GuiNode::onMovedInTurn` has it.
+    bool writeInTurn(GuiObject& object, const Dim2& position, const GuiNode*& lastParent);
     void writeAndTell(const Dim2& position); // the general way
 };
 
@@ -46,8 +47,8 @@ class GuiObject : public GuiNode {
     friend class GuiPosition;
 
 public:
+    GuiPosition Position{this, "Position"}; // first, next to what its node reads of a move
     Property<bool> Visible{this, "Visible", true};
-    GuiPosition Position{this, "Position"};
     Property<Dim2> Size{this, "Size"};
     Property<double> Rotation{this, "Rotation"}; // degrees clockwise about the centre
     Property<int> ZIndex{this, "ZIndex", 1};     // global within the root
@@ -129,14 +130,14 @@ private:
 inline GuiPosition& GuiPosition::operator=(const Dim2& position)
 {
     const GuiNode* noParent = nullptr;
-    writeInTurn(position, noParent);
+    writeInTurn(static_cast<GuiObject&>(*owner), position, noParent);
     return *this;
 }
 
 // Always inline: left to itself, the compiler calls it out of line from `moveInTurn`, whose loop then costs more.
-[[gnu::always_inline]] inline bool GuiPosition::writeInTurn(const Dim2& position, const GuiNode*& lastParent)
+[[gnu::always_inline]] inline bool GuiPosition::writeInTurn(GuiObject& object, const Dim2& position,
+                                                            const GuiNode*& lastParent)
 {
-    auto& object = static_cast<GuiObject&>(*owner);
     if (get().Y.Offset == position.Y.Offset && get() == position) // the offset down is what a list's moves change
         return true;
     if (changed.hasHandlers() || object.PropertyChanged.hasHandlers() || object.isWatchedBelow()) {
@@ -154,7 +155,7 @@ void GuiObject::moveInTurn(std::size_t count, ObjectAt objectAt, PositionAt posi
     const GuiNode* lastParent = nullptr;
     for (std::size_t index = 0; index < count; ++index) {
         GuiObject& object = objectAt(index);
-        if (!object.Position.writeInTurn(positionAt(index), lastParent))
+        if (!object.Position.writeInTurn(object, positionAt(index), lastParent))
             lastParent = nullptr; // those told may have changed anything
     }
 }
