@@ -345,17 +345,26 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
             viewBottom = around.clip.Max.Y - area.Min.Y + CULL_MARGIN;
         }
         // Most of a long list lies out of view: its reaches are only compared, and what is left out is told once.
-        bool leftOut = false;
         const std::span<const GuiNode::Reach> reaches = places->reaches;
-        for (std::size_t index = 0; index < reaches.size(); ++index) {
-            const GuiNode::Reach reach = reaches[index];
-            if (!(reach.top <= viewBottom && viewTop <= reach.bottom)) {
-                leftOut |= reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
-                continue;
-            }
+        const auto placeAt = [&](std::size_t index) {
             const GuiNode::ChildPlace& child = places->entries[index];
             if (child.object)
                 placeInView(*child.object, child.position, child.extent);
+        };
+        // Until a shown child is found out of view, each is asked both; from then on only whether it is in view.
+        bool leftOut = false;
+        std::size_t index = 0;
+        for (; index < reaches.size() && !leftOut; ++index) {
+            const GuiNode::Reach reach = reaches[index];
+            if (reach.top <= viewBottom && viewTop <= reach.bottom)
+                placeAt(index);
+            else
+                leftOut = reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
+        }
+        for (; index < reaches.size(); ++index) {
+            const GuiNode::Reach reach = reaches[index];
+            if (reach.top <= viewBottom && viewTop <= reach.bottom)
+                placeAt(index);
         }
         if (leftOut && around.leftOut)
             *around.leftOut = true;
