@@ -295,6 +295,9 @@ TEST_F(GuiTest, RowsMovedInTurnEndAsRowsWrittenOneAfterAnother)
             rows.rows.back()->Parent = rows.other; // the last to move, so none after it moves in the list again
             rows.seen.push_back(rows.rows.back()->AbsolutePosition->Y);
             screen.hitsAt({1, 1}); // which draws the screen as it is now
+            // As many rows again, far below: the list's places are then kept elsewhere.
+            for (std::size_t added = 0; added < rows.rows.size(); ++added)
+                label("", {prop::Position = {0, 0, 0, 1000}, prop::Size = {0, 10, 0, 10}, prop::Parent = rows.frame});
         });
         return list;
     };

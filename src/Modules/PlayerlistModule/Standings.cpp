@@ -255,11 +255,13 @@ void Standings::placeBetween(Spot first, Spot last)
 
 void Standings::placeMembers(const Group& group, std::size_t begin, std::size_t end) const
 {
-    Dim2 position = Row::positionAt(panel.look, 0);
+    // Taken by value, so that a row's move need not read them again.
+    const Member* const members = group.members.data() + begin;
     GuiObject::moveInTurn(
-        end - begin, [&](std::size_t at) -> Frame& { return *group.members[begin + at].frame; },
-        [&](std::size_t at) {
-            position.Y.Offset = group.firstMemberTop + static_cast<double>(begin + at) * playerPitch;
+        end - begin, [members](std::size_t at) -> Frame& { return *members[at].frame; },
+        [position = Row::positionAt(panel.look, 0), top = group.firstMemberTop, begin,
+         pitch = playerPitch](std::size_t at) mutable {
+            position.Y.Offset = top + static_cast<double>(begin + at) * pitch;
             return position;
         });
 }

@@ -68,6 +68,22 @@ public:
         std::vector<Reach> reaches;
     };
 
+    // What the moves of one parent's children in turn share: the parent, whose stamp and extent the first of them
+    // saw to, and where its list of child places lies, which moves alone leave where it is.
+    class MoveRun {
+    public:
+        // Begins afresh: what was done since the last move may have changed anything.
+        void end() { parent = nullptr; }
+
+    private:
+        friend class GuiNode;
+
+        const GuiNode* parent = nullptr;
+        ChildPlace* entries = nullptr;
+        Reach* reaches = nullptr;
+        std::size_t count = 0;
+    };
+
     // Up to date, for a node with many children; null for one with few, whose children are cheaper to read directly.
     // Hold no reference across a write.
     const ChildPlaceList* childPlaces() const;
@@ -129,10 +145,9 @@ protected:
     // the new position, which is all that a move changes of it, and forgets the parent's extent. Giving the entry its
     // position is cheaper than marking it stale: the node is at hand now, and need not be fetched again later.
     void onMoved(const Dim2& position) const;
-    // As `onMoved`, for one of many objects moved in turn with nothing else done between the moves: what the moves
-    // of one parent's children share, its stamp and its extent, is seen to once. `lastParent` is the parent of the
-    // object moved last this way, or null.
-    void onMovedInTurn(const Dim2& position, const GuiNode*& lastParent) const;
+    // As `onMoved`, for one of many objects moved in turn with nothing else done between the moves, as `run` has
+    // them: what the moves of one parent's children share is seen to once.
+    void onMovedInTurn(const Dim2& position, MoveRun& run) const;
     void forgetExtent() const;
 
 private:
@@ -154,6 +169,7 @@ private:
     void refreshPlace(std::size_t index) const;
     // Gives this node's entry in its parent's list of child places the position that it has moved to.
     void movePlace(const Dim2& position) const;
+    static void movePlace(const Dim2& position, ChildPlace& entry, Reach& reach);
     void stampChanged() const;
     // Whether a redraw is asked for and this node is stamped in the present round.
     bool isStampedForRedraw() const;
@@ -184,23 +200,31 @@ inline GuiNode::Reach GuiNode::reachOf(const ChildPlace& place)
 
 inline void GuiNode::movePlace(const Dim2& position) const
 {
-    if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) { // the shorter to measure
-        ChildPlace& entry = list->entries[slot];
-        if (!entry.isStale && entry.object) {
-            entry.position = position;
-            list->reaches[slot] = reachOf(entry);
-        }
+    if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) // the shorter to measure
+        movePlace(position, list->entries[slot], list->reaches[slot]);
+}
+
+inline void GuiNode::movePlace(const Dim2& position, ChildPlace& entry, Reach& reach)
+{
+    if (!entry.isStale && entry.object) {
+        entry.position = position;
+        reach = reachOf(entry);
     }
 }
 
-inline void GuiNode::onMovedInTurn(const Dim2& position, const GuiNode*& lastParent) const
+inline void GuiNode::onMovedInTurn(const Dim2& position, MoveRun& run) const
 {
-    if (!above || above != lastParent) {
+    if (!above || above != run.parent) {
         onMoved(position);
-        lastParent = above;
+        ChildPlaces* list = above ? above->places.get() : nullptr;
+        run.parent = above;
+        run.entries = list ? list->entries.data() : nullptr;
+        run.reaches = list ? list->reaches.data() : nullptr;
+        run.count = list ? list->reaches.size() : 0;
         return;
     }
-    movePlace(position); // the parent was stamped and its extent forgotten at the first of the moves
+    if (slot < run.count) // the parent was stamped and its extent forgotten at the first of the moves
+        movePlace(position, run.entries[slot], run.reaches[slot]);
 }
 
 } // namespace quelmar

@@ -38,8 +38,8 @@ private:
     friend class GuiObject;
 
     // False where somebody was told of the write. `object` is the owner, at hand to the caller: read through the
-    // property, every read of the object would wait for that one. `lastParent` is as `GuiNode::onMovedInTurn` has it.
-    bool writeInTurn(GuiObject& object, const Dim2& position, const GuiNode*& lastParent);
+    // property, every read of the object would wait for that one. `run` is as `GuiNode::onMovedInTurn` has it.
+    bool writeInTurn(GuiObject& object, const Dim2& position, GuiNode::MoveRun& run);
     void writeAndTell(const Dim2& position); // the general way
 };
 
@@ -129,14 +129,14 @@ private:
 // Here, so that a list that moves many rows makes one call for each.
 inline GuiPosition& GuiPosition::operator=(const Dim2& position)
 {
-    const GuiNode* noParent = nullptr;
-    writeInTurn(static_cast<GuiObject&>(*owner), position, noParent);
+    GuiNode::MoveRun alone;
+    writeInTurn(static_cast<GuiObject&>(*owner), position, alone);
     return *this;
 }
 
 // Always inline: left to itself, the compiler calls it out of line from `moveInTurn`, whose loop then costs more.
 [[gnu::always_inline]] inline bool GuiPosition::writeInTurn(GuiObject& object, const Dim2& position,
-                                                            const GuiNode*& lastParent)
+                                                            GuiNode::MoveRun& run)
 {
     if (get().Y.Offset == position.Y.Offset && get() == position) // the offset down is what a list's moves change
         return true;
@@ -145,18 +145,18 @@ inline GuiPosition& GuiPosition::operator=(const Dim2& position)
         return false;
     }
     setQuietly(position);
-    object.onMovedInTurn(position, lastParent);
+    object.onMovedInTurn(position, run);
     return true;
 }
 
 template <class ObjectAt, class PositionAt>
 void GuiObject::moveInTurn(std::size_t count, ObjectAt objectAt, PositionAt positionAt)
 {
-    const GuiNode* lastParent = nullptr;
+    GuiNode::MoveRun run;
     for (std::size_t index = 0; index < count; ++index) {
         GuiObject& object = objectAt(index);
-        if (!object.Position.writeInTurn(object, positionAt(index), lastParent))
-            lastParent = nullptr; // those told may have changed anything
+        if (!object.Position.writeInTurn(object, positionAt(index), run))
+            run.end(); // those told may have changed anything
     }
 }
 
