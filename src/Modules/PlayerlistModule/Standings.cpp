@@ -255,7 +255,7 @@ void Standings::placeBetween(Spot first, Spot last)
 
 void Standings::placeMembers(const Group& group, std::size_t begin, std::size_t end) const
 {
-    // Taken by value, so that a row's move need not read them again.
+    // The callbacks take what they need by value, so that the loop need not read it back after every write.
     const Member* const members = group.members.data() + begin;
     GuiObject::moveInTurn(
         end - begin, [members](std::size_t at) -> Frame& { return *members[at].frame; },

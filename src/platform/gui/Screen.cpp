@@ -346,6 +346,9 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         }
         // Most of a long list lies out of view: its reaches are only compared, and what is left out is told once.
         const std::span<const GuiNode::Reach> reaches = places->reaches;
+        const auto inView = [&](const GuiNode::Reach& reach) {
+            return reach.top <= viewBottom && viewTop <= reach.bottom;
+        };
         const auto placeAt = [&](std::size_t index) {
             const GuiNode::ChildPlace& child = places->entries[index];
             if (child.object)
@@ -356,14 +359,13 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         std::size_t index = 0;
         for (; index < reaches.size() && !leftOut; ++index) {
             const GuiNode::Reach reach = reaches[index];
-            if (reach.top <= viewBottom && viewTop <= reach.bottom)
+            if (inView(reach))
                 placeAt(index);
             else
                 leftOut = reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
         }
         for (; index < reaches.size(); ++index) {
-            const GuiNode::Reach reach = reaches[index];
-            if (reach.top <= viewBottom && viewTop <= reach.bottom)
+            if (inView(reaches[index]))
                 placeAt(index);
         }
         if (leftOut && around.leftOut)
