@@ -1,7 +1,5 @@
 #include "support/Play.h"
 
-#include <cstring>
-
 namespace quelmar::test {
 namespace {
 
@@ -253,7 +251,7 @@ TEST_F(GuiTest, TheRowPlacesThatAListKeepsAcrossMovesAreThoseWorkedOutAfresh)
             SCOPED_TRACE(index);
             const auto& [keptEntry, freshEntry] = std::tie(kept->entries[index], afresh->entries[index]);
             EXPECT_EQ(keptEntry.object != nullptr, freshEntry.object != nullptr);
-            EXPECT_EQ(std::memcmp(&keptEntry.position, &freshEntry.position, sizeof(Dim2)), 0);
+            EXPECT_EQ(keptEntry.followsPosition, freshEntry.followsPosition);
             EXPECT_EQ(keptEntry.extent, freshEntry.extent);
             EXPECT_EQ(kept->reaches[index].top, afresh->reaches[index].top);
             EXPECT_EQ(kept->reaches[index].bottom, afresh->reaches[index].bottom);
@@ -323,7 +321,7 @@ TEST_F(GuiTest, RowsMovedInTurnEndAsRowsWrittenOneAfterAnother)
         SCOPED_TRACE(index);
         EXPECT_EQ(one->frame->guiChildren()[index]->Name.get(), other->frame->guiChildren()[index]->Name.get());
         EXPECT_EQ(moved->entries[index].object != nullptr, written->entries[index].object != nullptr);
-        EXPECT_EQ(moved->entries[index].position, written->entries[index].position);
+        EXPECT_EQ(moved->entries[index].followsPosition, written->entries[index].followsPosition);
         EXPECT_EQ(moved->reaches[index].top, written->reaches[index].top);
         EXPECT_EQ(moved->reaches[index].bottom, written->reaches[index].bottom);
     }

@@ -102,7 +102,7 @@ void GuiNode::invalidatePlace() const
 }
 
 // An entry that is up to date belongs to the node at its slot (see `ChildPlaces`); one that is stale is worked out
-// afresh from the node anyway, and a hidden child's holds no position.
+// afresh from the node anyway, and a hidden child's reaches nowhere wherever it lies.
 void GuiNode::onMoved(const Dim2& position) const
 {
     // Nothing inside the node changes, only where its parent draws it: the screen may take its subtree over as a whole.
@@ -119,6 +119,7 @@ void GuiNode::onMoved(const Dim2& position) const
 
 void GuiNode::ChildPlaces::markStale(std::size_t index)
 {
+    entries[index].followsPosition = false;
     if (!std::exchange(entries[index].isStale, true))
         stale.push_back(static_cast<std::uint32_t>(index));
 }
@@ -130,6 +131,7 @@ void GuiNode::ChildPlaces::forget(std::size_t index)
     std::erase_if(stale, [index](std::uint32_t each) { return each >= index; });
     for (; index < entries.size(); ++index) {
         entries[index].isStale = true;
+        entries[index].followsPosition = false;
         stale.push_back(static_cast<std::uint32_t>(index));
     }
 }
@@ -161,14 +163,15 @@ void GuiNode::refreshPlace(std::size_t index) const
     laidOut[index]->slot = static_cast<std::uint32_t>(index);
     ChildPlace& entry = places->entries[index];
     entry = {};
-    if (child && child->Visible) {
-        entry.object = laidOut[index]->asGuiObject();
-        entry.position = child->Position;
-        entry.extent = child->extent();
-        entry.extentIsNear = isNear(entry.extent.Min.Y) && isNear(entry.extent.Max.Y);
-    }
     entry.isStale = false;
-    places->reaches[index] = reachOf(entry);
+    if (!child || !child->Visible) {
+        places->reaches[index] = reachOf(entry, {}); // nowhere
+        return;
+    }
+    entry.object = laidOut[index]->asGuiObject();
+    entry.extent = child->extent();
+    entry.followsPosition = isNear(entry.extent.Min.Y) && isNear(entry.extent.Max.Y);
+    places->reaches[index] = reachOf(entry, child->Position);
 }
 
 void GuiNode::invalidateParentExtent()

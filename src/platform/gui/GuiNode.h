@@ -36,16 +36,16 @@ public:
     // Null for a root.
     GuiObject* asGuiObject() const;
 
-    // What drawing and the extent need of one child, copied out so that a pass over many children touches
-    // only this list.
+    // What drawing and the extent need of one child besides its position, which its object holds: copied out so that
+    // the first pass over many children touches only these lists.
     struct ChildPlace {
         GuiObject* object = nullptr; // null while the child is hidden, and for a child that is no GUI object
         bool isStale = true;
-        // Whether the extent's top and bottom are near (see `isNear`), which a move does not change: its reach then
-        // follows from the new position alone.
-        bool extentIsNear = false;
-        Dim2 position; // beside the three above, which a move reads too
-        Rect extent;   // the child's own, relative to its corner
+        // Whether the entry is up to date, the child shown and its extent's top and bottom near (see `isNear`), which a
+        // move does not change: its reach then follows from the new position alone. Else a move changes nothing of
+        // the entry: it reaches everywhere, or nowhere, or is worked out afresh.
+        bool followsPosition = false;
+        Rect extent; // the child's own, relative to its corner
     };
 
     // How far a child reaches up and down, from the top of the content area: what a quick first pass needs to leave
@@ -142,8 +142,9 @@ protected:
     // visibility or extent may have changed; a node whose extent is not valid has a stale entry.
     void invalidatePlace() const;
     // After a write of the node's position: asks for a redraw, gives this node's entry in its parent's `childPlaces()`
-    // the new position, which is all that a move changes of it, and forgets the parent's extent. Giving the entry its
-    // position is cheaper than marking it stale: the node is at hand now, and need not be fetched again later.
+    // the reach that follows from the new position, which is all that a move changes of it, and forgets the parent's
+    // extent. That is cheaper than marking the entry stale: the node is at hand now, and need not be fetched again
+    // later.
     void onMoved(const Dim2& position) const;
     // As `onMoved`, for one of many objects moved in turn with nothing else done between the moves, as `run` has
     // them: what the moves of one parent's children share is seen to once.
@@ -165,11 +166,12 @@ private:
         void forget(std::size_t index);
     };
 
-    static Reach reachOf(const ChildPlace& place);
+    static Reach reachOf(const ChildPlace& place, const Dim2& position);
+    static Reach reachAt(const Rect& extent, const Dim& down);
     void refreshPlace(std::size_t index) const;
-    // Gives this node's entry in its parent's list of child places the position that it has moved to.
+    // Gives this node's entry in its parent's list of child places the reach that follows from where it has moved.
     void movePlace(const Dim2& position) const;
-    static void movePlace(const Dim2& position, ChildPlace& entry, Reach& reach);
+    static void movePlace(const Dim2& position, const ChildPlace& entry, Reach& reach);
     void stampChanged() const;
     // Whether a redraw is asked for and this node is stamped in the present round.
     bool isStampedForRedraw() const;
@@ -187,15 +189,22 @@ private:
     GuiNode* above = nullptr;
 };
 
-inline GuiNode::Reach GuiNode::reachOf(const ChildPlace& place)
+inline GuiNode::Reach GuiNode::reachOf(const ChildPlace& place, const Dim2& position)
 {
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
-    const Dim& down = place.position.Y;
     if (!place.object)
         return {INFINITE, -INFINITE}; // nowhere
-    if (down.Scale != 0 || !isNear(down.Offset) || !place.extentIsNear)
+    if (!place.followsPosition)
         return {-INFINITE, INFINITE}; // everywhere
-    return {down.Offset + place.extent.Min.Y, down.Offset + place.extent.Max.Y};
+    return reachAt(place.extent, position.Y);
+}
+
+inline GuiNode::Reach GuiNode::reachAt(const Rect& extent, const Dim& down)
+{
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    if (down.Scale != 0 || !isNear(down.Offset))
+        return {-INFINITE, INFINITE}; // everywhere
+    return {down.Offset + extent.Min.Y, down.Offset + extent.Max.Y};
 }
 
 inline void GuiNode::movePlace(const Dim2& position) const
@@ -204,12 +213,10 @@ inline void GuiNode::movePlace(const Dim2& position) const
         movePlace(position, list->entries[slot], list->reaches[slot]);
 }
 
-inline void GuiNode::movePlace(const Dim2& position, ChildPlace& entry, Reach& reach)
+inline void GuiNode::movePlace(const Dim2& position, const ChildPlace& entry, Reach& reach)
 {
-    if (!entry.isStale && entry.object) {
-        entry.position = position;
-        reach = reachOf(entry);
-    }
+    if (entry.followsPosition)
+        reach = reachAt(entry.extent, position.Y);
 }
 
 inline void GuiNode::onMovedInTurn(const Dim2& position, MoveRun& run) const

@@ -86,7 +86,8 @@ const Rect& GuiObject::workOutExtent() const
         const Rect area = contentArea();
         for (const ChildPlace& child : places->entries) {
             if (child.object)
-                cachedExtent = cachedExtent.united(child.extent.moved(area.Min + child.position.resolve(area.size())));
+                cachedExtent =
+                    cachedExtent.united(child.extent.moved(area.Min + child.object->Position->resolve(area.size())));
         }
     } else {
         for (GuiNode* node : guiChildren()) {

@@ -352,7 +352,7 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         const auto placeAt = [&](std::size_t index) {
             const GuiNode::ChildPlace& child = places->entries[index];
             if (child.object)
-                placeInView(*child.object, child.position, child.extent);
+                placeInView(*child.object, child.object->Position, child.extent);
         };
         // Until a shown child is found out of view, each is asked both; from then on only whether it is in view.
         bool leftOut = false;
