@@ -261,7 +261,8 @@ void Standings::placeMembers(const Group& group, std::size_t begin, std::size_t 
         end - begin, [members](std::size_t at) -> Frame& { return *members[at].frame; },
         [position = Row::positionAt(panel.look, 0), top = group.firstMemberTop, begin,
          pitch = playerPitch](std::size_t at) mutable {
-            position.Y.Offset = top + static_cast<double>(begin + at) * pitch;
+            // A signed count turns into a double in one instruction, and no list is that long.
+            position.Y.Offset = top + static_cast<double>(static_cast<std::int64_t>(begin + at)) * pitch;
             return position;
         });
 }
