@@ -222,7 +222,7 @@ inline void GuiNode::movePlace(const Dim2& position, const ChildPlace& entry, Re
 inline void GuiNode::onMovedInTurn(const Dim2& position, MoveRun& run) const
 {
     if (!above || above != run.parent) {
-        onMoved(position);
+        onMoved(Dim2(position)); // as in `GuiPosition::writeInTurn`, a copy made only here
         ChildPlaces* list = above ? above->places.get() : nullptr;
         run.parent = above;
         run.entries = list ? list->entries.data() : nullptr;
