@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gui/DrawList.h"
+#include "platform/gui/Rebuilt.h"
 
 namespace quelmar {
 
@@ -15,8 +16,8 @@ class Canvas {
 public:
     using Shape = decltype(DrawItem::shape);
 
-    Canvas(DrawList& list, const Rect& rect, const Rect& clip, double rotation)
-        : list(list), rect(rect), clip(clip), rotation(rotation)
+    Canvas(Rebuilt<DrawItem>& items, const Rect& rect, const Rect& clip, double rotation)
+        : items(items), rect(rect), clip(clip), rotation(rotation)
     {
     }
 
@@ -33,7 +34,7 @@ public:
         if (area.isEmpty())
             return;
         if (rotation != 0 || placed.touches(clip))
-            list.items.push_back({placed, clip, rotation, shape});
+            items.push_back({placed, clip, rotation, shape});
         else
             clipsAway = true;
     }
@@ -45,7 +46,7 @@ public:
     bool clippedAway() const { return clipsAway; }
 
 private:
-    DrawList& list;
+    Rebuilt<DrawItem>& items;
     Rect rect;
     Rect clip;
     double rotation;

@@ -120,7 +120,7 @@ void Screen::step()
 const DrawList& Screen::drawList()
 {
     refresh();
-    return present.list;
+    return list;
 }
 
 std::vector<Screen::Hit> Screen::hitsAt(Vec2 point)
@@ -128,8 +128,8 @@ std::vector<Screen::Hit> Screen::hitsAt(Vec2 point)
     refresh();
     const Vec2 pixel = point + origin();
     std::vector<Hit> hits;
-    for (auto index = present.order.rbegin(); index != present.order.rend(); ++index) {
-        const Placed* each = &present.placed[*index];
+    for (auto index = order.rbegin(); index != order.rend(); ++index) {
+        const Placed* each = &placed[*index];
         const Vec2 size = each->rect.size();
         const Vec2 local = (pixel - each->rect.center()).rotated(-rotationOf(*each)) + size / 2;
         if (!each->takesPointer || !each->clip.contains(pixel) || !Rect{{}, size}.contains(local))
@@ -162,7 +162,7 @@ void Screen::highlight(const Ref<GuiObject>& object)
 // Leaves nothing from which to keep a subtree, and no size, extent or child place worked out.
 void Screen::forgetWork()
 {
-    present.placed.clear();
+    placed.clear();
     repaintsAll = true;
     const auto forget = [](const auto& self, GuiNode& node) -> void {
         node.invalidateSize();
@@ -183,34 +183,38 @@ void Screen::refresh()
 
     if (!keepsWork)
         forgetWork();
-    std::swap(previous, present);
-    present.placed.clear();
-    present.turns.clear();
-    present.order.clear();
-    present.round = link->round++;
+    placed.restart();
+    std::swap(turns, turnsBefore);
+    turns.clear();
+    order.clear();
+    roundBefore = std::exchange(round, link->round++);
     moves.clear();
     findDrawnRoots();
     for (GuiRoot* root : drawnRoots) {
         const auto* billboard = dynamic_cast<const Billboard*>(root);
         placeRoot(*root, !billboard || billboard->Active);
     }
+    placed.finish();
 
-    DrawList& list = present.list;
-    list.items.clear();
-    list.freesPointer = false;
-    list.revision = previous.list.revision + 1;
+    if (repaintsAll)
+        items.clear(); // nothing is taken over
+    items.restart();
     copyFrom = copyTo = 0;
     paintAll();
     flushCopies();
+    items.finish();
+    ++list.revision;
     repaintsAll = false;
 }
 
+// Every entry is left with `headsBlock` false, so that an entry taken over within a larger subtree heads no block.
 void Screen::paintAll()
 {
-    const auto& order = present.order;
+    // Where no entry of the refresh before freed the pointer, none that is taken over from it does.
+    const bool freedPointer = std::exchange(list.freesPointer, false);
     for (std::size_t at = 0; at < order.size();) {
-        Placed& each = present.placed[order[at]];
-        const std::size_t painted = each.headsBlock && !repaintsAll ? paintBlock(order[at]) : 0;
+        Placed& each = placed[order[at]];
+        const std::size_t painted = each.headsBlock && !repaintsAll ? paintBlock(order[at], freedPointer) : 0;
         if (painted == 0) {
             paint(each);
             ++at;
@@ -244,7 +248,7 @@ void Screen::placeRoot(GuiRoot& root, bool takesPointer)
 {
     if (!root.isShown())
         return;
-    const std::size_t first = present.placed.size();
+    const std::size_t first = placed.size();
     placeChildren(root, origin() + root.AbsolutePosition, {.clip = {{}, size()}, .takesPointer = takesPointer});
     sortByZ(first);
 }
@@ -255,11 +259,10 @@ void Screen::sortByZ(std::size_t first)
 {
     if (orderByFewZ(first))
         return;
-    const auto& placed = present.placed;
     const auto byZ = [](const Placed& a, const Placed& b) { return a.zIndex < b.zIndex; };
     if (std::is_sorted(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end(), byZ)) {
         for (std::size_t index = first; index < placed.size(); ++index)
-            present.order.push_back(static_cast<std::uint32_t>(index));
+            order.push_back(static_cast<std::uint32_t>(index));
         return;
     }
     sortKeys.clear();
@@ -269,7 +272,7 @@ void Screen::sortByZ(std::size_t first)
     }
     std::ranges::sort(sortKeys);
     for (const std::uint64_t key : sortKeys)
-        present.order.push_back(static_cast<std::uint32_t>(key & UINT32_MAX));
+        order.push_back(static_cast<std::uint32_t>(key & UINT32_MAX));
 }
 
 // Gives each distinct z a run of the order, in the order of the z values, and fills each run in tree order. Gives up,
@@ -278,7 +281,6 @@ void Screen::sortByZ(std::size_t first)
 bool Screen::orderByFewZ(std::size_t first)
 {
     constexpr std::size_t MOST_Z_VALUES = 8;
-    const auto& placed = present.placed;
     std::array<int, MOST_Z_VALUES> zValues{};
     std::array<std::uint32_t, MOST_Z_VALUES> counts{};
     std::size_t zCount = 0;
@@ -310,14 +312,14 @@ bool Screen::orderByFewZ(std::size_t first)
                 nextOf[run] += counts[below];
         }
     }
-    const std::size_t base = present.order.size();
-    present.order.resize(base + sortKeys.size());
+    const std::size_t base = order.size();
+    order.resize(base + sortKeys.size());
     for (std::size_t at = 0; at < sortKeys.size();) {
         const std::uint64_t key = sortKeys[at];
         std::uint32_t& next = nextOf[key & UINT32_MAX];
         const auto end = at + (key >> 32);
         for (; at < end; ++at)
-            present.order[base + next++] = static_cast<std::uint32_t>(first + at);
+            order[base + next++] = static_cast<std::uint32_t>(first + at);
     }
     return true;
 }
@@ -381,33 +383,40 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
 
 void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
 {
-    if (keep(object, corner, outer))
+    // Its entry of the refresh before, where that is still there.
+    const Placed* was = placed.earlier(object.placedAt);
+    if (was && (was->object != &object || was->isBars))
+        was = nullptr;
+    if (was && keep(object, *was, corner, outer))
         return;
-    auto& placed = present.placed;
+    // What it placed and drew before makes way for what it places and draws now.
+    std::size_t wasEnd = 0;
+    Placed entry{.object = &object, .clip = outer.clip, .zIndex = object.ZIndex, .takesPointer = outer.takesPointer};
+    if (was) {
+        wasEnd = object.placedAt + was->subtreeSize;
+        entry.itemsBegin = was->itemsBegin;
+        entry.itemsEnd = was->itemsEnd;
+        placed.passOver(object.placedAt + 1);
+    }
     const auto index = static_cast<std::uint32_t>(placed.size());
     object.placedAt = index;
 
     Surroundings around = outer;
     Rect rect = Rect::at(corner, object.AbsoluteSize);
-    const bool turns = std::isfinite(object.Rotation) && (outer.rotation != 0 || object.Rotation != 0);
-    if (turns) {
+    const bool turning = std::isfinite(object.Rotation) && (outer.rotation != 0 || object.Rotation != 0);
+    if (turning) {
         const Vec2 center = rect.center().rotated(outer.rotation) + outer.shift;
         around.rotation += object.Rotation;
         around.shift = center - rect.center().rotated(around.rotation);
         rect = rect.moved(center - rect.center());
     }
-
-    Placed entry{.object = &object,
-                 .rect = rect,
-                 .clip = outer.clip,
-                 .zIndex = object.ZIndex,
-                 .takesPointer = outer.takesPointer};
-    if (turns || outer.rotation != 0 || outer.shift != Vec2{}) { // else all is 0, and the corner the rectangle's
-        present.turns.push_back({.corner = corner,
-                                 .rotation = around.rotation,
-                                 .outerRotation = outer.rotation,
-                                 .outerShift = outer.shift});
-        entry.turn = static_cast<std::uint32_t>(present.turns.size());
+    entry.rect = rect;
+    if (turning || outer.rotation != 0 || outer.shift != Vec2{}) { // else all is 0, and the corner the rectangle's
+        turns.push_back({.corner = corner,
+                         .rotation = around.rotation,
+                         .outerRotation = outer.rotation,
+                         .outerShift = outer.shift});
+        entry.turn = static_cast<std::uint32_t>(turns.size());
     }
     placed.push_back(entry);
     if (object.Clips && around.rotation == 0)
@@ -418,11 +427,17 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
         placeChildren(object, corner, around);
         if (object.hasBars()) {
             entry.isBars = true;
-            placed.push_back(entry);
+            const Placed* const bars = wasEnd == 0 ? nullptr : placed.earlier(wasEnd - 1);
+            const bool barsWere = bars && bars->isBars && bars->object == &object;
+            entry.itemsBegin = barsWere ? bars->itemsBegin : 0;
+            entry.itemsEnd = barsWere ? bars->itemsEnd : 0;
         }
     } else {
         leftOut = !object.guiChildren().empty();
     }
+    placed.passOver(wasEnd);
+    if (entry.isBars)
+        placed.push_back(entry);
     placed[index].subtreeSize = static_cast<std::uint32_t>(placed.size() - index);
     placed[index].clipsNothing = !leftOut;
     placed[index].zIsUniform = sharesZ(index);
@@ -431,7 +446,6 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
 // Whether the entries of the subtree just placed from `head` share its z, as those of each child's subtree do.
 bool Screen::sharesZ(std::size_t head) const
 {
-    const auto& placed = present.placed;
     const int z = placed[head].zIndex;
     const std::size_t end = head + placed[head].subtreeSize;
     for (std::size_t child = head + 1; child < end; child += placed[child].subtreeSize) {
@@ -453,46 +467,36 @@ bool Screen::wasPlacedIn(const Turn& was, const Placed& wasPlaced, Vec2 corner, 
            was.outerShift == outer.shift && wasPlaced.takesPointer == outer.takesPointer;
 }
 
-// Copies the object's subtree from the refresh before when neither it nor its surroundings have changed since.
-bool Screen::keep(GuiObject& object, Vec2 corner, const Surroundings& outer)
+// Takes the object's subtree over from the refresh before, where `was` heads it, when neither it nor its surroundings
+// have changed since.
+bool Screen::keep(GuiObject& object, const Placed& was, Vec2 corner, const Surroundings& outer)
 {
-    if (object.changedIn > previous.round)
+    if (object.changedIn > roundBefore)
         return false;
-    const std::uint32_t from = object.placedAt;
-    if (from >= previous.placed.size())
-        return false;
-    const Placed& was = previous.placed[from];
-    if (was.object != &object || was.isBars)
-        return false;
-    const Turn wasTurned = turnOf(was, previous.turns);
+    const Turn wasTurned = turnOf(was, turnsBefore);
+    const Vec2 movedBy = corner - wasTurned.corner;
     const bool stays = wasPlacedIn(wasTurned, was, corner, outer);
-    if (!stays && !canMove(wasTurned, was, outer))
+    const std::uint32_t from = object.placedAt;
+    if (!stays && !(canMove(wasTurned, was, outer) && canMoveWithin(from, movedBy, outer.clip)))
         return false;
 
-    auto& placed = present.placed;
     const auto index = static_cast<std::uint32_t>(placed.size());
-    const std::size_t turnCount = present.turns.size();
-    const Vec2 movedBy = corner - wasTurned.corner;
-    placed.append(previous.placed.begin() + from, previous.placed.begin() + (from + was.subtreeSize));
-    for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each)
-        each->headsBlock = false; // all else is as painted, or moved
+    placed.takeOver(from, from + was.subtreeSize); // `was` goes with it
+    const auto end = placed.end();
     // Their turns come along, where there are any: as a rule, nothing on screen turns.
-    if (!previous.turns.empty()) {
-        for (auto each = placed.begin() + index, end = placed.end(); each != end; ++each) {
+    if (!turnsBefore.empty()) {
+        for (auto each = placed.begin() + index; each != end; ++each) {
             if (each->turn != 0) {
-                present.turns.push_back(previous.turns[each->turn - 1]);
-                each->turn = static_cast<std::uint32_t>(present.turns.size());
+                turns.push_back(turnsBefore[each->turn - 1]);
+                each->turn = static_cast<std::uint32_t>(turns.size());
             }
         }
     }
-    if (!stays && !moveKept(index, movedBy, outer.clip)) {
-        placed.shorten(index);
-        present.turns.resize(turnCount);
-        return false;
-    }
+    if (!stays)
+        moveKept(index, movedBy, outer.clip);
     // A highlighted object is painted afresh, so a subtree that holds it, drawn or not, is no block.
     const GuiObject* const lit = highlighted.get();
-    placed[index].headsBlock = was.zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
+    placed[index].headsBlock = placed[index].zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
     object.placedAt = index;
     return true;
 }
@@ -505,180 +509,198 @@ bool Screen::canMove(const Turn& was, const Placed& wasPlaced, const Surrounding
            wasPlaced.clip == outer.clip && wasPlaced.takesPointer == outer.takesPointer;
 }
 
-// Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved;
-// false where it cannot be taken over moved: where something of it is turned, lay outside the clip or comes to, or
-// was left out for lying outside a clip. So every clip from inside it moves with it, and what is left out stays the
-// same (but for items beyond an object's bounds: see `copyMovedItems`).
-bool Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
+// Whether the subtree that the entry at `head` heads in the refresh before can be taken over moved: where nothing of it
+// is turned, lay outside the clip or comes to, or was left out for lying outside a clip. So every clip from inside it
+// moves with it, and what is left out stays the same (but for items beyond an object's bounds: see `copyMovedItems`).
+bool Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const
 {
-    moves.push_back({movedBy, outerClip});
-    const auto move = static_cast<std::uint32_t>(moves.size());
-    const Rect clip = outerClip; // held apart from the entries, which are written below
     // A rectangle's reach before and after the move spans from its corners moved back and on by these, which are the
     // sums that give its corners once moved, or its own corners: so the clip holds the span where it holds both.
     const Vec2 back{std::min(movedBy.X, 0.0), std::min(movedBy.Y, 0.0)};
     const Vec2 on{std::max(movedBy.X, 0.0), std::max(movedBy.Y, 0.0)};
-    const auto end = present.placed.end();
-    for (auto each = present.placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
-        const Rect rect = each->rect.moved(movedBy);
-        if (!each->clipsNothing || rotationOf(*each) != 0 ||
-            !holds(clip, {each->rect.Min + back, each->rect.Max + on})) {
-            moves.pop_back();
-            return false;
-        }
+    return placed.allEarlier(head, head + placed.earlier(head)->subtreeSize, [&](const Placed& each) {
+        return each.clipsNothing && rotationOf(each, turnsBefore) == 0 &&
+               holds(outerClip, {each.rect.Min + back, each.rect.Max + on});
+    });
+}
+
+// Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved.
+void Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
+{
+    moves.push_back({movedBy, outerClip});
+    const auto move = static_cast<std::uint32_t>(moves.size());
+    const Rect clip = outerClip; // held apart from the entries, which are written below
+    const auto end = placed.end();
+    for (auto each = placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
         each->move = move;
         if (each->turn != 0) {
-            Vec2& corner = present.turns[each->turn - 1].corner;
+            Vec2& corner = turns[each->turn - 1].corner;
             corner = corner + movedBy;
         }
-        each->rect = rect;
+        each->rect = each->rect.moved(movedBy);
         if (each->clip != clip)
             each->clip = each->clip.moved(movedBy);
     }
-    return true;
 }
 
-// Leaves the entry as one taken over unchanged from it would be: kept, and not moved.
+// Leaves the entry as one taken over unchanged from it would be: kept, not moved and heading no block.
 void Screen::paint(Placed& each)
 {
-    present.list.freesPointer = present.list.freesPointer || each.freesPointer;
     const bool copies = each.isKept && !repaintsAll && each.object != highlighted.get();
-    if (copies && each.move == 0) {
-        copyItems(each);
+    if (copies && each.move == 0 && copyItems(each)) {
+        list.freesPointer = list.freesPointer || each.freesPointer;
+        each.headsBlock = false;
         return;
     }
     flushCopies();
-    auto& items = present.list.items;
     const auto begin = static_cast<std::uint32_t>(items.size());
-    if (!copies || !copyMovedItems(each.itemsBegin, each.itemsEnd, moves[each.move - 1])) {
-        items.resize(begin);
-        Canvas canvas(present.list, each.rect, each.clip, rotationOf(each));
-        if (each.isBars) {
-            static_cast<const ScrollingFrame&>(*each.object).paintBars(canvas);
-        } else {
-            each.object->paint(canvas);
-            each.freesPointer = each.object->freesPointer();
-            if (each.object == highlighted.get())
-                paintHighlight(each);
-        }
-        each.clipsNothing = each.clipsNothing && !canvas.clippedAway();
-        present.list.freesPointer = present.list.freesPointer || each.freesPointer;
-    }
+    if (copies && each.move != 0 && copyMovedItems(each.itemsBegin, each.itemsEnd, moves[each.move - 1]))
+        list.freesPointer = list.freesPointer || each.freesPointer;
+    else
+        paintAfresh(each);
     each.itemsBegin = begin;
     each.itemsEnd = static_cast<std::uint32_t>(items.size());
     each.isKept = true;
     each.move = 0;
+    each.headsBlock = false;
+}
+
+// Its items of the refresh before, where it has them still, make way for those that it paints now.
+void Screen::paintAfresh(Placed& each)
+{
+    if (each.itemsBegin != each.itemsEnd && items.has(each.itemsBegin))
+        items.passOver(each.itemsEnd);
+    Canvas canvas(items, each.rect, each.clip, rotationOf(each));
+    if (each.isBars) {
+        static_cast<const ScrollingFrame&>(*each.object).paintBars(canvas);
+    } else {
+        each.object->paint(canvas);
+        each.freesPointer = each.object->freesPointer();
+        if (each.object == highlighted.get())
+            paintHighlight(each);
+    }
+    each.clipsNothing = each.clipsNothing && !canvas.clippedAway();
+    list.freesPointer = list.freesPointer || each.freesPointer;
 }
 
 // Paints the block that the entry heads as `paint` would paint each of its entries, and returns how many they are; or
-// 0, having painted nothing, where an item of the block has moved out of the clip, and the entries are to be painted
-// one by one.
-std::size_t Screen::paintBlock(std::uint32_t first)
+// 0, having painted nothing, where an item of the block has moved out of the clip or is no longer there, and the
+// entries are to be painted one by one.
+std::size_t Screen::paintBlock(std::uint32_t first, bool freedPointer)
 {
-    auto& placed = present.placed;
-    auto& items = present.list.items;
-    const Placed& head = placed[first];
+    Placed& head = placed[first];
     const std::uint32_t end = first + head.subtreeSize;
     const std::uint32_t from = head.itemsBegin;
     const std::uint32_t fromEnd = placed[end - 1].itemsEnd;
     std::uint32_t to = 0; // where the items begin now
     if (head.move == 0) {
-        if (from != copyTo) {
+        if (from != fromEnd && (copyFrom == copyTo || from != copyTo)) {
             flushCopies();
+            if (!items.has(from))
+                return 0;
             copyFrom = copyTo = from;
         }
         to = static_cast<std::uint32_t>(items.size()) + (copyTo - copyFrom);
-        copyTo = fromEnd;
+        copyTo += fromEnd - from;
     } else {
         flushCopies();
         to = static_cast<std::uint32_t>(items.size());
-        if (!copyMovedItems(from, fromEnd, moves[head.move - 1])) {
-            items.resize(to);
+        if (!copyMovedItems(from, fromEnd, moves[head.move - 1]))
             return 0;
+    }
+    head.headsBlock = false;
+    // Unmoved, and where it was, the block's entries are as they were.
+    if (to != from || head.move != 0 || freedPointer) {
+        bool freesPointer = false;
+        for (auto each = placed.begin() + first; each != placed.begin() + end; ++each) {
+            freesPointer = freesPointer || each->freesPointer;
+            each->itemsBegin = each->itemsBegin - from + to;
+            each->itemsEnd = each->itemsEnd - from + to;
+            each->move = 0;
         }
+        list.freesPointer = list.freesPointer || freesPointer;
     }
-    bool freesPointer = false;
-    for (auto each = placed.begin() + first; each != placed.begin() + end; ++each) {
-        freesPointer = freesPointer || each->freesPointer;
-        each->itemsBegin = each->itemsBegin - from + to;
-        each->itemsEnd = each->itemsEnd - from + to;
-        each->move = 0;
-    }
-    present.list.freesPointer = present.list.freesPointer || freesPointer;
     return end - first;
 }
 
-// Adds the entry's items of the refresh before to those that are yet to be copied, which they follow as a rule.
-void Screen::copyItems(Placed& each)
+// Adds the entry's items of the refresh before to those that are yet to be taken over, which they follow as a rule;
+// false, having added nothing, where they are no longer there.
+bool Screen::copyItems(Placed& each)
 {
-    if (each.itemsBegin != copyTo) {
+    const std::uint32_t count = each.itemsEnd - each.itemsBegin;
+    if (count != 0 && (copyFrom == copyTo || each.itemsBegin != copyTo)) {
         flushCopies();
+        if (!items.has(each.itemsBegin))
+            return false;
         copyFrom = copyTo = each.itemsBegin;
     }
-    const auto begin = static_cast<std::uint32_t>(present.list.items.size()) + (copyTo - copyFrom);
-    copyTo = each.itemsEnd;
-    each.itemsEnd = begin + (each.itemsEnd - each.itemsBegin);
-    each.itemsBegin = begin;
+    each.itemsBegin = static_cast<std::uint32_t>(items.size()) + (copyTo - copyFrom);
+    each.itemsEnd = each.itemsBegin + count;
+    copyTo += count;
+    return true;
 }
 
 void Screen::flushCopies()
 {
     if (copyFrom == copyTo)
         return;
-    const auto& before = previous.list.items;
-    present.list.items.insert(present.list.items.end(), before.begin() + copyFrom, before.begin() + copyTo);
+    items.takeOver(copyFrom, copyTo);
     copyFrom = copyTo;
 }
 
-// Adds those items of the refresh before, moved. False when one of them comes to lie outside the clip, and so has to be
-// left out: then the entry is painted afresh, which leaves it out.
+// Takes over those items of the refresh before, moved. False, having taken over nothing, where they are no longer
+// there, or one of them would come to lie outside the clip and so has to be left out: then the entry is painted
+// afresh, which leaves it out.
 bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move)
 {
-    auto& items = present.list.items;
-    const auto& before = previous.list.items;
+    if (begin == end)
+        return true;
+    if (!items.has(begin))
+        return false;
     const Vec2 by = move.by; // held apart from the items, which are written below
     const Rect outerClip = move.outerClip;
-    for (auto item = before.begin() + begin, last = before.begin() + end; item != last; ++item) {
-        DrawItem& moved = items.emplace_back(*item);
-        moved.rect = moved.rect.moved(by);
-        if (moved.clip != outerClip)
-            moved.clip = moved.clip.moved(by);
-        else if (moved.rotation == 0 && !moved.rect.touches(moved.clip))
-            return false;
+    if (DrawItem* const first = items.inPlace(begin)) {
+        // Moved where they lie, and put back as they were where one comes to lie outside the clip.
+        const std::span<DrawItem> moving(first, end - begin);
+        movedFrom.clear();
+        for (DrawItem& item : moving) {
+            movedFrom.push_back({item.rect, item.clip});
+            item.rect = item.rect.moved(by);
+            if (item.clip != outerClip) {
+                item.clip = item.clip.moved(by);
+            } else if (item.rotation == 0 && !item.rect.touches(item.clip)) {
+                for (std::size_t back = 0; back < movedFrom.size(); ++back)
+                    std::tie(moving[back].rect, moving[back].clip) = movedFrom[back];
+                return false;
+            }
+        }
+        items.takeOver(begin, end);
+        return true;
+    }
+    const bool staysIn = items.allEarlier(begin, end, [&](const DrawItem& item) {
+        return item.clip != outerClip || item.rotation != 0 || item.rect.moved(by).touches(item.clip);
+    });
+    if (!staysIn)
+        return false;
+    const std::size_t at = items.size();
+    items.takeOver(begin, end);
+    for (auto moved = items.begin() + static_cast<std::ptrdiff_t>(at); moved != items.end(); ++moved) {
+        moved->rect = moved->rect.moved(by);
+        if (moved->clip != outerClip)
+            moved->clip = moved->clip.moved(by);
     }
     return true;
-}
-
-void Screen::Entries::push_back(const Placed& entry)
-{
-    grow(1);
-    all[count - 1] = entry;
-}
-
-void Screen::Entries::append(std::vector<Placed>::const_iterator first, std::vector<Placed>::const_iterator last)
-{
-    static_assert(std::is_trivially_copyable_v<Placed>); // so the copy below is one of bytes
-    const auto added = static_cast<std::size_t>(last - first);
-    grow(added);
-    std::copy(first, last, end() - static_cast<std::ptrdiff_t>(added));
-}
-
-void Screen::Entries::grow(std::size_t by)
-{
-    count += by;
-    if (all.size() < count)
-        all.resize(std::max(count, 2 * all.size()));
 }
 
 void Screen::paintHighlight(const Placed& each)
 {
     const GuiObject* image = each.object->SelectionImage.get().get();
     if (!image) {
-        Canvas(present.list, each.rect.grown(HIGHLIGHT_MARGIN), each.clip, rotationOf(each)).add(HIGHLIGHT);
+        Canvas(items, each.rect.grown(HIGHLIGHT_MARGIN), each.clip, rotationOf(each)).add(HIGHLIGHT);
     } else if (image->Visible) {
         const Vec2 size = each.rect.size();
         const Rect rect = Rect::at(each.rect.Min + image->Position->resolve(size), image->Size->resolve(size));
-        Canvas canvas(present.list, rect, each.clip, rotationOf(each));
+        Canvas canvas(items, rect, each.clip, rotationOf(each));
         image->paint(canvas);
     }
 }

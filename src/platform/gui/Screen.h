@@ -3,6 +3,7 @@
 
 #include "platform/gui/DrawList.h"
 #include "platform/gui/Gui.h"
+#include "platform/gui/Rebuilt.h"
 #include "platform/gui/Stage.h"
 
 namespace quelmar {
@@ -24,6 +25,8 @@ public:
     };
 
     Screen(Tasks& tasks, TextService& fonts, Camera& camera);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
     ~Screen();
 
     const Ref<CoreGui> coreGui;
@@ -75,7 +78,8 @@ private:
         Rect clip;
         int zIndex = 0;
         // In tree order, its subtree's entries are this many from here on, itself included, and so stay the same where
-        // the subtree is taken over at another index; its draw items are these in the draw list.
+        // the subtree is taken over at another index; its draw items are these in the draw list (until it is painted,
+        // those of the refresh before, if it was drawn then).
         std::uint32_t subtreeSize = 1;
         std::uint32_t itemsBegin = 0;
         std::uint32_t itemsEnd = 0;
@@ -109,32 +113,6 @@ private:
         Vec2 outerShift;
     };
 
-    // The entries of one refresh, in tree order. Past its end the storage keeps entries of an earlier refresh rather
-    // than destroy them, so that a subtree taken over is copied into entries that exist already, in one go: entries
-    // made afresh would each run their initializers, and an insertion copies them one by one.
-    class Entries {
-    public:
-        std::size_t size() const { return count; }
-        Placed& operator[](std::size_t index) { return all[index]; }
-        const Placed& operator[](std::size_t index) const { return all[index]; }
-        std::vector<Placed>::iterator begin() { return all.begin(); }
-        std::vector<Placed>::iterator end() { return all.begin() + static_cast<std::ptrdiff_t>(count); }
-        std::vector<Placed>::const_iterator begin() const { return all.begin(); }
-        std::vector<Placed>::const_iterator end() const { return all.begin() + static_cast<std::ptrdiff_t>(count); }
-
-        void clear() { count = 0; }
-        // Leaves out the entries from `size` on.
-        void shorten(std::size_t size) { count = std::min(count, size); }
-        void push_back(const Placed& entry);
-        void append(std::vector<Placed>::const_iterator first, std::vector<Placed>::const_iterator last);
-
-    private:
-        void grow(std::size_t by);
-
-        std::vector<Placed> all;
-        std::size_t count = 0;
-    };
-
     // A subtree kept where it has moved as a whole: how far, and the clip from outside the subtree, which its draw
     // items keep while every clip from inside it moves with them.
     struct Move {
@@ -154,16 +132,22 @@ private:
     void placeChildren(const GuiNode& parent, Vec2 corner, const Surroundings& around);
     void place(GuiObject& object, Vec2 corner, const Surroundings& outer);
     bool sharesZ(std::size_t head) const;
-    bool keep(GuiObject& object, Vec2 corner, const Surroundings& outer);
+    bool keep(GuiObject& object, const Placed& was, Vec2 corner, const Surroundings& outer);
     static Turn turnOf(const Placed& each, const std::vector<Turn>& turns);
-    double rotationOf(const Placed& each) const { return each.turn == 0 ? 0 : present.turns[each.turn - 1].rotation; }
+    static double rotationOf(const Placed& each, const std::vector<Turn>& turns)
+    {
+        return each.turn == 0 ? 0 : turns[each.turn - 1].rotation;
+    }
+    double rotationOf(const Placed& each) const { return rotationOf(each, turns); }
     static bool wasPlacedIn(const Turn& was, const Placed& wasPlaced, Vec2 corner, const Surroundings& outer);
     static bool canMove(const Turn& was, const Placed& wasPlaced, const Surroundings& outer);
-    bool moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip);
+    bool canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const;
+    void moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip);
     void paintAll();
-    std::size_t paintBlock(std::uint32_t first);
+    std::size_t paintBlock(std::uint32_t first, bool freedPointer);
     void paint(Placed& each);
-    void copyItems(Placed& each);
+    void paintAfresh(Placed& each);
+    bool copyItems(Placed& each);
     bool copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move);
     void flushCopies();
     void paintHighlight(const Placed& each);
@@ -179,22 +163,23 @@ private:
     bool repaintsAll = true;
     bool keepsWork = true;
 
-    // What one refresh placed and drew, and the same of the refresh before, from which every subtree that has not
-    // changed since (see `StageLink::round`) is copied rather than worked out again.
-    struct Drawing {
-        Entries placed;                   // in tree order, root by root
-        std::vector<Turn> turns;          // of the entries that have one
-        std::vector<std::uint32_t> order; // indices into `placed`, back to front
-        DrawList list;
-        std::uint64_t round = 0;
-    };
-    Drawing present;
-    Drawing previous;
-    std::vector<Move> moves;             // of the present refresh
-    std::vector<std::uint64_t> sortKeys; // kept between frames, so that ordering allocates nothing
-    std::vector<GuiRoot*> drawnRoots;    // likewise, in drawing order
-    // Draw items of the refresh before that are yet to be copied in one go: consecutive kept entries draw
-    // consecutive items.
+    // What the last refresh placed and drew. The next builds it anew in place, taking over every subtree that has not
+    // changed since (see `StageLink::round`) rather than working it out again.
+    std::vector<Placed> entries;
+    Rebuilt<Placed> placed{entries};  // in tree order, root by root
+    std::vector<Turn> turns;          // of the entries that have one
+    std::vector<Turn> turnsBefore;    // of the refresh before
+    std::vector<std::uint32_t> order; // indices into `placed`, back to front
+    DrawList list;
+    Rebuilt<DrawItem> items{list.items};
+    std::uint64_t round = 0;
+    std::uint64_t roundBefore = 0;
+    std::vector<std::pair<Rect, Rect>> movedFrom; // the rectangle and clip of items being moved where they lie
+    std::vector<Move> moves;                      // of the present refresh
+    std::vector<std::uint64_t> sortKeys;          // kept between frames, so that ordering allocates nothing
+    std::vector<GuiRoot*> drawnRoots;             // likewise, in drawing order
+    // Draw items of the refresh before that are yet to be taken over in one go: consecutive kept entries draw
+    // consecutive items. Equal while there are none.
     std::uint32_t copyFrom = 0;
     std::uint32_t copyTo = 0;
 };
