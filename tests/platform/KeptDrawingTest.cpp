@@ -315,6 +315,34 @@ TEST_F(KeptDrawingTest, AListMovedAsAWholeDrawsTheChildThatItsMoveBringsIntoView
     ASSERT_NO_FATAL_FAILURE(checkFrame(1));
 }
 
+// A row moved as a whole whose label's lines run on below the label's box: the boxes stay inside the clip, but the
+// last line comes to lie outside it, so the row cannot be drawn moved as one block, and each of its objects is drawn
+// moved or afresh on its own.
+TEST_F(KeptDrawingTest, ARowWhoseTextRunsPastItsBoxOutOfTheClipIsDrawnObjectByObject)
+{
+    constexpr double ROW_TOP = 100;
+    constexpr double LINE_HEIGHT = 20;
+    constexpr double DOWN = 45; // the fourth line, from 60 below the row's top to 80, then lies below the clip
+    both([&](Side& side) {
+        const auto clip =
+            Create<Frame>({prop::Size = {0, 300, 0, 200}, prop::Clips = true, prop::Parent = side.play.client.root});
+        const auto row = Create<Frame>({prop::Name = "Row", prop::Position = {0, 0, 0, ROW_TOP},
+                                        prop::Size = {0, 200, 0, 10}, prop::Parent = clip});
+        Create<TextLabel>({prop::Name = "Lines", prop::Text = "one\ntwo\nthree\nfour", prop::FontSize = LINE_HEIGHT,
+                           prop::TextAlignY = AlignY::Top, prop::Size = {0, 100, 0, 4}, prop::Parent = row});
+        side.objects.push_back(row);
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+    for (const double down : {DOWN, 0.0, DOWN}) {
+        both([&](Side& side) {
+            side.objects.back()->Position = {0, 0, 0, ROW_TOP + down};
+            side.play.step();
+        });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(1));
+    }
+}
+
 // Turned subtrees: one changed each frame and so placed afresh before a second that is kept, in which a turn and its
 // opposite leave a box that is not turned but shifted, and that box moving there and back. What is kept of a turn
 // must stay the kept entry's own, and a kept move must carry its corner along.

@@ -492,11 +492,12 @@ bool Screen::keep(GuiObject& object, const Placed& was, Vec2 corner, const Surro
             }
         }
     }
-    if (!stays)
-        moveKept(index, movedBy, outer.clip);
     // A highlighted object is painted afresh, so a subtree that holds it, drawn or not, is no block.
     const GuiObject* const lit = highlighted.get();
-    placed[index].headsBlock = placed[index].zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
+    const bool headsBlock = placed[index].zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
+    if (!stays)
+        moveKept(index, movedBy, outer.clip, headsBlock);
+    placed[index].headsBlock = headsBlock;
     object.placedAt = index;
     return true;
 }
@@ -524,15 +525,17 @@ bool Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip
     });
 }
 
-// Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved.
-void Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
+// Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved. Of a
+// block only the head is marked as moved: painted as one, it is moved as its head says, and painted entry by entry, it
+// marks them first (see `paintBlock`).
+void Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip, bool isBlock)
 {
     moves.push_back({movedBy, outerClip});
     const auto move = static_cast<std::uint32_t>(moves.size());
     const Rect clip = outerClip; // held apart from the entries, which are written below
     const auto end = placed.end();
     for (auto each = placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
-        each->move = move;
+        each->move = isBlock ? 0 : move;
         if (each->turn != 0) {
             Vec2& corner = turns[each->turn - 1].corner;
             corner = corner + movedBy;
@@ -541,6 +544,7 @@ void Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip)
         if (each->clip != clip)
             each->clip = each->clip.moved(movedBy);
     }
+    placed[first].move = move;
 }
 
 // Leaves the entry as one taken over unchanged from it would be: kept, not moved and heading no block.
@@ -605,18 +609,21 @@ std::size_t Screen::paintBlock(std::uint32_t first, bool freedPointer)
     } else {
         flushCopies();
         to = static_cast<std::uint32_t>(items.size());
-        if (!copyMovedItems(from, fromEnd, moves[head.move - 1]))
+        if (!copyMovedItems(from, fromEnd, moves[head.move - 1])) {
+            for (auto each = placed.begin() + first + 1; each != placed.begin() + end; ++each)
+                each->move = head.move;
             return 0;
+        }
     }
     head.headsBlock = false;
-    // Unmoved, and where it was, the block's entries are as they were.
-    if (to != from || head.move != 0 || freedPointer) {
+    head.move = 0;
+    // Where it was, the block's entries are as they were.
+    if (to != from || freedPointer) {
         bool freesPointer = false;
         for (auto each = placed.begin() + first; each != placed.begin() + end; ++each) {
             freesPointer = freesPointer || each->freesPointer;
             each->itemsBegin = each->itemsBegin - from + to;
             each->itemsEnd = each->itemsEnd - from + to;
-            each->move = 0;
         }
         list.freesPointer = list.freesPointer || freesPointer;
     }

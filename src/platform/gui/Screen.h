@@ -84,7 +84,7 @@ private:
         std::uint32_t itemsBegin = 0;
         std::uint32_t itemsEnd = 0;
         // Of one that is kept where its subtree has moved as a whole: one past the index of that move in `moves`;
-        // else 0.
+        // else 0. Of a block, set on its head alone.
         std::uint32_t move = 0;
         // Of one placed where something turns (itself, or what it was placed in): one past the index of its `Turn` in
         // the refresh's `turns`; else 0. Few are, so the entries that a refresh copies are the smaller for it.
@@ -142,7 +142,7 @@ private:
     static bool wasPlacedIn(const Turn& was, const Placed& wasPlaced, Vec2 corner, const Surroundings& outer);
     static bool canMove(const Turn& was, const Placed& wasPlaced, const Surroundings& outer);
     bool canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const;
-    void moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip);
+    void moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip, bool isBlock);
     void paintAll();
     std::size_t paintBlock(std::uint32_t first, bool freedPointer);
     void paint(Placed& each);
