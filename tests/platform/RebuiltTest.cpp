@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace quelmar::test {
@@ -77,6 +78,90 @@ TEST(RebuiltTest, ARandomRunOfBuildsEndsAsTheSameBuiltApart)
         }
         built.finish();
         ASSERT_EQ(storage, expected) << "build " << build;
+    }
+}
+
+// An element that counts how often it is copied: with no moves of its own, every move is a copy.
+struct Counted {
+    static inline std::size_t copies = 0;
+
+    int value = 0;
+
+    Counted() = default;
+    Counted(int value) : value(value) {}
+    Counted(const Counted& other) : value(other.value) { ++copies; }
+    Counted& operator=(const Counted& other)
+    {
+        value = other.value;
+        ++copies;
+        return *this;
+    }
+    friend bool operator==(const Counted&, const Counted&) = default;
+};
+
+// Many elements added to a long sequence in one build: each element of either is copied a few times, however many
+// there are, rather than once for each element held aside at the time.
+TEST(RebuiltTest, ManyElementsAddedInOneBuildAreEachCopiedAFewTimes)
+{
+    constexpr int LENGTH = 3000;
+    constexpr std::size_t MOST_COPIES_EACH = 8;
+    struct Case {
+        const char* name;
+        // Builds from the one before, LENGTH long, and returns what it built.
+        std::function<std::vector<int>(Rebuilt<Counted>&)> build;
+    };
+    const auto made = [](std::size_t index) { return -1 - static_cast<int>(index); };
+    const Case cases[] = {
+        {"a run added in front of all",
+         [&](Rebuilt<Counted>& built) {
+             std::vector<int> expected;
+             for (std::size_t index = 0; index < LENGTH; ++index) {
+                 built.push_back(made(index));
+                 expected.push_back(made(index));
+             }
+             built.takeOver(0, LENGTH);
+             for (int each = 0; each < LENGTH; ++each)
+                 expected.push_back(each);
+             return expected;
+         }},
+        {"one added after each short run",
+         [&](Rebuilt<Counted>& built) {
+             std::vector<int> expected;
+             for (std::size_t first = 0; first < LENGTH; first += 3) {
+                 built.takeOver(first, first + 3);
+                 built.push_back(made(first));
+                 expected.insert(expected.end(), {static_cast<int>(first), static_cast<int>(first + 1),
+                                                  static_cast<int>(first + 2), made(first)});
+             }
+             return expected;
+         }},
+        {"a run added in front, then every other element left out",
+         [&](Rebuilt<Counted>& built) {
+             std::vector<int> expected;
+             for (std::size_t index = 0; index < LENGTH; ++index) {
+                 built.push_back(made(index));
+                 expected.push_back(made(index));
+             }
+             for (std::size_t kept = 1; kept < LENGTH; kept += 2) {
+                 built.passOver(kept);
+                 built.takeOver(kept, kept + 1);
+                 expected.push_back(static_cast<int>(kept));
+             }
+             return expected;
+         }},
+    };
+    for (const Case& each : cases) {
+        std::vector<Counted> storage;
+        for (int value = 0; value < LENGTH; ++value)
+            storage.emplace_back(value);
+        Rebuilt<Counted> built(storage);
+        built.restart();
+        Counted::copies = 0;
+        const std::vector<int> expected = each.build(built);
+        built.finish();
+        const std::size_t copies = Counted::copies;
+        ASSERT_TRUE(std::ranges::equal(storage, expected, {}, &Counted::value)) << each.name;
+        EXPECT_LE(copies, MOST_COPIES_EACH * (LENGTH + expected.size())) << each.name;
     }
 }
 

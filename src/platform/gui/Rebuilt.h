@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace quelmar {
@@ -123,51 +124,62 @@ public:
 
 private:
     // Elements of the one before, from the first that has not been passed over, taken out of the way of the new: in
-    // order round a ring that they fill, from `head`.
+    // order round a ring, from `head`. Each is written and read in constant time, and the ring keeps its room from one
+    // build to the next.
     class Held {
     public:
-        std::size_t size() const { return ring.size(); }
-        bool empty() const { return ring.empty(); }
-        const T& operator[](std::size_t index) const
-        {
-            return index < ring.size() - head ? ring[head + index] : ring[head + index - ring.size()];
-        }
+        std::size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        const T& operator[](std::size_t index) const { return ring[at(index)]; }
         const T& front() const { return ring[head]; }
 
-        void clear()
-        {
-            ring.clear();
-            head = 0;
-        }
+        void clear() { head = count = 0; }
 
         // Puts the first in the place of `element`, which comes last.
         void turn(T& element)
         {
-            std::swap(ring[head], element);
-            if (++head == ring.size())
-                head = 0;
+            T& last = ring[at(count)]; // the first's own place where the ring is full
+            if (&last == &ring[head]) {
+                std::swap(last, element);
+            } else {
+                last = std::move(element);
+                element = std::move(ring[head]);
+            }
+            head = at(1);
         }
 
         void push_back(const T& element)
         {
-            ring.insert(ring.begin() + static_cast<std::ptrdiff_t>(head), element);
-            if (++head == ring.size())
+            if (count == ring.size()) {
+                // Laid out anew from the front, with room for as many again.
+                std::vector<T> larger;
+                larger.reserve(std::max<std::size_t>(2 * count, 8));
+                for (std::size_t index = 0; index < count; ++index)
+                    larger.push_back(ring[at(index)]);
+                larger.resize(larger.capacity());
+                ring.swap(larger);
                 head = 0;
+            }
+            ring[at(count)] = element;
+            ++count;
         }
 
         void dropFront(std::size_t dropped)
         {
-            const std::size_t toEnd = std::min(dropped, ring.size() - head);
-            const auto at = ring.begin() + static_cast<std::ptrdiff_t>(head);
-            ring.erase(at, at + static_cast<std::ptrdiff_t>(toEnd));
-            ring.erase(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(dropped - toEnd));
-            if (head == ring.size() || dropped != toEnd)
-                head = 0;
+            count -= dropped;
+            head = count == 0 ? 0 : at(dropped);
         }
 
     private:
+        std::size_t at(std::size_t index) const
+        {
+            const std::size_t fromHead = ring.size() - head;
+            return index < fromHead ? head + index : index - fromHead;
+        }
+
         std::vector<T> ring;
         std::size_t head = 0;
+        std::size_t count = 0;
     };
 
     // Whether the place behind the new sequence holds an element of the one before that is still needed. Of those, the
