@@ -111,14 +111,19 @@ TEST(RebuiltTest, ManyElementsAddedInOneBuildAreEachCopiedAFewTimes)
         std::function<std::vector<int>(Rebuilt<Counted>&)> build;
     };
     const auto made = [](std::size_t index) { return -1 - static_cast<int>(index); };
+    // LENGTH new elements, before anything of the one before; returns them.
+    const auto addInFront = [&](Rebuilt<Counted>& built) {
+        std::vector<int> added;
+        for (std::size_t index = 0; index < LENGTH; ++index) {
+            built.push_back(made(index));
+            added.push_back(made(index));
+        }
+        return added;
+    };
     const Case cases[] = {
         {"a run added in front of all",
          [&](Rebuilt<Counted>& built) {
-             std::vector<int> expected;
-             for (std::size_t index = 0; index < LENGTH; ++index) {
-                 built.push_back(made(index));
-                 expected.push_back(made(index));
-             }
+             std::vector<int> expected = addInFront(built);
              built.takeOver(0, LENGTH);
              for (int each = 0; each < LENGTH; ++each)
                  expected.push_back(each);
@@ -137,11 +142,7 @@ TEST(RebuiltTest, ManyElementsAddedInOneBuildAreEachCopiedAFewTimes)
          }},
         {"a run added in front, then every other element left out",
          [&](Rebuilt<Counted>& built) {
-             std::vector<int> expected;
-             for (std::size_t index = 0; index < LENGTH; ++index) {
-                 built.push_back(made(index));
-                 expected.push_back(made(index));
-             }
+             std::vector<int> expected = addInFront(built);
              for (std::size_t kept = 1; kept < LENGTH; kept += 2) {
                  built.passOver(kept);
                  built.takeOver(kept, kept + 1);
