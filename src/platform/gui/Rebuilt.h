@@ -153,7 +153,7 @@ private:
             if (count == ring.size()) {
                 // Laid out anew from the front, with room for as many again.
                 std::vector<T> larger;
-                larger.reserve(std::max<std::size_t>(2 * count, 8));
+                larger.reserve(std::max(2 * count, SMALLEST_RING));
                 for (std::size_t index = 0; index < count; ++index)
                     larger.push_back(ring[at(index)]);
                 larger.resize(larger.capacity());
@@ -176,6 +176,9 @@ private:
             const std::size_t fromHead = ring.size() - head;
             return index < fromHead ? head + index : index - fromHead;
         }
+
+        // Room for what a row or two of a list hold, which is what a frame most often adds.
+        static constexpr std::size_t SMALLEST_RING = 8;
 
         std::vector<T> ring;
         std::size_t head = 0;
