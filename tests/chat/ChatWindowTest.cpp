@@ -143,6 +143,25 @@ TEST(ChatWindow, KeepsFiftyLinesInFlatMemoryAndRestsForFree)
     EXPECT_EQ(screen.layoutCount(), layouts);
 }
 
+// The history grows taller with each line, but no older line changes its size for it, so none is measured again.
+TEST(ChatWindow, ANewLineMeasuresItselfAloneWhateverTheHistoryHolds)
+{
+    ChatPlay play;
+    Screen& screen = play.client.screen;
+    const auto layoutsFor = [&](const std::string& text) {
+        screen.drawList();
+        const auto before = screen.layoutCount();
+        play.hear(text);
+        screen.drawList();
+        return screen.layoutCount() - before;
+    };
+    const auto alone = layoutsFor("first");
+    for (int line = 0; line < 60; ++line)
+        play.hear("line " + std::to_string(line));
+    EXPECT_EQ(layoutsFor("another"), alone);
+    EXPECT_EQ(play.line(), "[Bob]:|another");
+}
+
 TEST(ChatWindow, FollowsNewLinesOnlyFromTheBottomAndPagesOnlyWhileFadedIn)
 {
     ChatPlay play;

@@ -109,7 +109,7 @@ void KeptDrawingTest::make(int parent)
 {
     const int kind = pick(4);
     const Dim2 position{chance(20) ? 0.5 : 0.0, length(200), 0, length(120)};
-    const Dim2 size{chance(20) ? 0.5 : 0.0, length(160), 0, length(40)};
+    const Dim2 size{chance(20) ? 0.5 : 0.0, length(160), chance(20) ? 0.5 : 0.0, length(40)};
     const std::string text = "text" + std::to_string(pick(1000));
     const bool inSecondRoot = chance(30);
     both([&](Side& side) {
@@ -138,7 +138,7 @@ void KeptDrawingTest::changeOne()
     const int count = static_cast<int>(kept.objects.size());
     const auto at = static_cast<std::size_t>(pick(count));
     const auto object = [&](Side& side) -> GuiObject& { return *side.objects[at]; };
-    const Dim2 place{chance(10) ? 0.25 : 0.0, length(200), 0, length(150)};
+    const Dim2 place{chance(10) ? 0.25 : 0.0, length(200), chance(10) ? 0.25 : 0.0, length(150)};
     switch (pick(17)) {
     case 0:
         if (count < MOST_OBJECTS)

@@ -16,6 +16,9 @@ constexpr double LARGEST_LENGTH = 1e9;
 // From this many children on, a node keeps their places in a list of its own.
 constexpr std::size_t MANY_CHILDREN = 32;
 
+// A node that is resized again and again in one round compares its children with its new size only this many times.
+constexpr int MOST_RESIZES_MEASURED_AT_ONCE = 4;
+
 // Not a number counts as 0.
 double boundedLength(double length)
 {
@@ -70,6 +73,10 @@ void GuiNode::poll()
     AbsolutePosition.poll();
 }
 
+// A child measured in an area of the size that its parent now lays it out in comes out the same, and keeps all that it
+// and its subtree worked out: its place in the parent's list too, which follows from its position and extent alone. So
+// the first few changes in a round measure the node again at once, where it has children to compare. A later change in
+// the same round leaves them all to be measured again, so that many writes cost no more than a few.
 void GuiNode::invalidateSize()
 {
     if (!sizeIsValid)
@@ -78,9 +85,22 @@ void GuiNode::invalidateSize()
     forgetExtent();
     if (link)
         changedIn = link->round; // under a node that is stamped already
+    if (laidOut.empty())
+        return;
 
-    for (GuiNode* child : laidOut)
-        child->invalidateSize();
+    if (link && std::exchange(resizedIn, link->round) != link->round)
+        resizes = 0;
+    if (!link || resizes == MOST_RESIZES_MEASURED_AT_ONCE) {
+        for (GuiNode* child : laidOut)
+            child->invalidateSize();
+        return;
+    }
+    ++resizes;
+    const Vec2 area = contentArea().size();
+    for (GuiNode* child : laidOut) {
+        if (child->mayResizeIn(area))
+            child->invalidateSize();
+    }
 }
 
 void GuiNode::invalidateExtent()

@@ -100,6 +100,8 @@ protected:
     Rect parentArea() const { return above ? above->contentArea() : Rect(); }
 
     virtual Vec2 measure() const = 0;
+    // Whether its size, worked out again in an area of that size, may come out otherwise.
+    virtual bool mayResizeIn(Vec2) const { return true; }
     virtual Vec2 offsetInParent() const { return {}; }
 
     // Fires the change events of this node's computed properties.
@@ -137,6 +139,8 @@ private:
 
 protected:
     mutable Rect cachedExtent;
+    // The size of the area that its size was last worked out in, for `mayResizeIn`.
+    mutable Vec2 measuredIn;
 
     // Marks this node's entry in its parent's `childPlaces()` as out of date. Called whenever its position,
     // visibility or extent may have changed; a node whose extent is not valid has a stale entry.
@@ -179,6 +183,10 @@ private:
     Ref<StageLink> link;
     mutable std::unique_ptr<ChildPlaces> places;
     mutable Vec2 cachedSize;
+    // The round in which a change of size last measured it again at once, and how many times it did then (see
+    // `invalidateSize`).
+    std::uint64_t resizedIn = 0;
+    int resizes = 0;
     std::vector<GuiNode*> laidOut;
 
     // What a move reads and writes, side by side and last, next to a GUI object's position, which it declares first.

@@ -6,6 +6,7 @@
 #include "platform/gui/TextBox.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace quelmar {
@@ -120,7 +121,18 @@ void GuiObject::paint(Canvas& canvas) const
 
 Vec2 GuiObject::measure() const
 {
-    return Size->resolve(parentArea().size());
+    measuredIn = parentArea().size();
+    return Size->resolve(measuredIn);
+}
+
+// A length that is no share of the area's stays what it was, but for a length of the area that is not finite, of which
+// no share is.
+bool GuiObject::mayResizeIn(Vec2 area) const
+{
+    const auto follows = [](const Dim& length, double was, double now) {
+        return length.Scale != 0 ? was != now : !std::isfinite(was) || !std::isfinite(now);
+    };
+    return follows(Size->X, measuredIn.X, area.X) || follows(Size->Y, measuredIn.Y, area.Y);
 }
 
 Vec2 GuiObject::offsetInParent() const

@@ -109,6 +109,7 @@ protected:
     GuiObject() { isGuiObject = true; }
 
     Vec2 measure() const override;
+    bool mayResizeIn(Vec2 area) const override;
     Vec2 offsetInParent() const override;
     virtual Rect ownExtent() const;
     virtual Color backgroundShade() const { return WHITE; }

@@ -165,7 +165,7 @@ void Screen::forgetWork()
     placed.clear();
     repaintsAll = true;
     const auto forget = [](const auto& self, GuiNode& node) -> void {
-        node.invalidateSize();
+        node.sizeIsValid = false;
         node.extentIsValid = false;
         node.places.reset();
         for (GuiNode* child : node.laidOut)
