@@ -343,6 +343,46 @@ TEST_F(KeptDrawingTest, ARowWhoseTextRunsPastItsBoxOutOfTheClipIsDrawnObjectByOb
     }
 }
 
+// A row that clips its label, moved from inside the clip to across its bottom edge, and on: it and what it clips are cut
+// by the clip it moves into, and what leaves the clip altogether is left out. Beside it, a frame that clips as much as
+// the clip around it, and is moved as much.
+TEST_F(KeptDrawingTest, ARowMovedAcrossTheEdgeOfItsClipIsCutAsWorkedOutAfresh)
+{
+    constexpr double ROW_TOP = 150;
+    constexpr std::array DOWNS{15.0, 32.0, 0.0, 44.0, 49.0, 0.0, 15.0};
+    both([&](Side& side) {
+        const auto clip =
+            Create<Frame>({prop::Size = {0, 300, 0, 200}, prop::Clips = true, prop::Parent = side.play.client.root});
+        const auto whole = Create<Frame>({prop::Name = "Whole", prop::Size = {1, 0, 1, 0}, prop::Clips = true,
+                                          prop::BackgroundTransparency = 1, prop::Parent = clip});
+        Create<Frame>({prop::Name = "Top", prop::Position = {0, 10, 0, 0}, prop::Size = {0, 50, 0, 20},
+                       prop::Parent = whole});
+        side.objects.push_back(whole);
+        const auto row = Create<Frame>({prop::Name = "Row", prop::Position = {0, 0, 0, ROW_TOP},
+                                        prop::Size = {0, 200, 0, 30}, prop::Parent = clip});
+        const auto inside = Create<Frame>({prop::Name = "Inside", prop::Position = {0, 5, 0, 5},
+                                           prop::Size = {0, 150, 0, 20}, prop::Clips = true, prop::Parent = row});
+        Create<TextLabel>({prop::Name = "Name", prop::Text = "name", prop::FontSize = 16,
+                           prop::Size = {0, 100, 0, 16}, prop::Position = {0, 4, 0, 2}, prop::Parent = inside});
+        Create<Frame>({prop::Name = "Low", prop::Position = {0, 120, 0, 15}, prop::Size = {0, 10, 0, 10},
+                       prop::Parent = inside});
+        Create<TextBox>({prop::Name = "Box", prop::Text = "box", prop::FontSize = 16, prop::Position = {0, 160, 0, 10},
+                         prop::Size = {0, 30, 0, 16}, prop::Parent = row});
+        side.objects.push_back(row);
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+    for (const double down : DOWNS) {
+        both([&](Side& side) {
+            side.objects[0]->Position = {0, 0, 0, down};
+            side.objects[1]->Position = {0, 0, 0, ROW_TOP + down};
+            side.play.step();
+        });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(1)) << down;
+        ASSERT_NO_FATAL_FAILURE(checkHitsAcross(1)) << down;
+    }
+}
+
 // Turned subtrees: one changed each frame and so placed afresh before a second that is kept, in which a turn and its
 // opposite leave a box that is not turned but shifted, and that box moving there and back. What is kept of a turn
 // must stay the kept entry's own, and a kept move must carry its corner along.

@@ -27,6 +27,16 @@ bool holds(const Rect& outer, const Rect& inner)
            inner.Max.Y <= outer.Max.Y;
 }
 
+// Where a clip from inside a subtree comes to lie when the subtree moves by `by` in the clip from outside: with it, cut
+// by that clip where the subtree `crosses` it. Before the move the clip lay wholly inside, so the cut is what the clips
+// in turn leave. Always inline: it runs for each entry and draw item that moves.
+[[gnu::always_inline]] inline Rect clipMoved(const Rect& clip, Vec2 by, const Rect& outerClip, bool crosses)
+{
+    if (clip == outerClip)
+        return outerClip;
+    return crosses ? clip.moved(by).intersected(outerClip) : clip.moved(by);
+}
+
 } // namespace
 
 // What an object takes over from its ancestors.
@@ -477,7 +487,8 @@ bool Screen::keep(GuiObject& object, const Placed& was, Vec2 corner, const Surro
     const Vec2 movedBy = corner - wasTurned.corner;
     const bool stays = wasPlacedIn(wasTurned, was, corner, outer);
     const std::uint32_t from = object.placedAt;
-    if (!stays && !(canMove(wasTurned, was, outer) && canMoveWithin(from, movedBy, outer.clip)))
+    const Fit fit = stays || !canMove(wasTurned, was, outer) ? Fit::Not : canMoveWithin(from, movedBy, outer.clip);
+    if (!stays && fit == Fit::Not)
         return false;
 
     const auto index = static_cast<std::uint32_t>(placed.size());
@@ -496,7 +507,7 @@ bool Screen::keep(GuiObject& object, const Placed& was, Vec2 corner, const Surro
     const GuiObject* const lit = highlighted.get();
     const bool headsBlock = placed[index].zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
     if (!stays)
-        moveKept(index, movedBy, outer.clip, headsBlock);
+        moveKept(index, {movedBy, outer.clip, fit == Fit::Across}, headsBlock);
     placed[index].headsBlock = headsBlock;
     object.placedAt = index;
     return true;
@@ -510,29 +521,42 @@ bool Screen::canMove(const Turn& was, const Placed& wasPlaced, const Surrounding
            wasPlaced.clip == outer.clip && wasPlaced.takesPointer == outer.takesPointer;
 }
 
-// Whether the subtree that the entry at `head` heads in the refresh before can be taken over moved: where nothing of it
-// is turned, lay outside the clip or comes to, or was left out for lying outside a clip. So every clip from inside it
-// moves with it, and what is left out stays the same (but for items beyond an object's bounds: see `copyMovedItems`).
-bool Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const
+// Whether the subtree that the entry at `head` heads in the refresh before can be taken over moved, and how: where
+// nothing of it is turned, lay outside the clip or was left out for lying outside a clip, and each of its rectangles
+// still touches its clip once moved. So every clip from inside it was whole, and moves with it, cut by the clip from
+// outside where the subtree comes to cross that (see `clipMoved`); and as an object's extent holds its rectangle,
+// nothing comes to be left out (but for items beyond an object's bounds: see `copyMovedItems`). A rectangle as large as
+// the clip from outside keeps a subtree that crosses it from moving, as its clip would be one from inside that cannot
+// be told from that clip.
+Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const
 {
     // A rectangle's reach before and after the move spans from its corners moved back and on by these, which are the
     // sums that give its corners once moved, or its own corners: so the clip holds the span where it holds both.
     const Vec2 back{std::min(movedBy.X, 0.0), std::min(movedBy.Y, 0.0)};
     const Vec2 on{std::max(movedBy.X, 0.0), std::max(movedBy.Y, 0.0)};
-    return placed.allEarlier(head, head + placed.earlier(head)->subtreeSize, [&](const Placed& each) {
-        return each.clipsNothing && rotationOf(each, turnsBefore) == 0 &&
-               holds(outerClip, {each.rect.Min + back, each.rect.Max + on});
+    bool crosses = false;
+    const bool fits = placed.allEarlier(head, head + placed.earlier(head)->subtreeSize, [&](const Placed& each) {
+        if (!each.clipsNothing || rotationOf(each, turnsBefore) != 0)
+            return false;
+        if (holds(outerClip, {each.rect.Min + back, each.rect.Max + on}))
+            return true;
+        crosses = true;
+        return holds(outerClip, each.rect) && each.rect != outerClip &&
+               each.rect.moved(movedBy).touches(clipMoved(each.clip, movedBy, outerClip, true));
     });
+    return !fits ? Fit::Not : crosses ? Fit::Across : Fit::Inside;
 }
 
 // Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved. Of a
 // block only the head is marked as moved: painted as one, it is moved as its head says, and painted entry by entry, it
 // marks them first (see `paintBlock`).
-void Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip, bool isBlock)
+void Screen::moveKept(std::size_t first, const Move& kept, bool isBlock)
 {
-    moves.push_back({movedBy, outerClip});
+    moves.push_back(kept);
     const auto move = static_cast<std::uint32_t>(moves.size());
-    const Rect clip = outerClip; // held apart from the entries, which are written below
+    const Vec2 movedBy = kept.by; // held apart from the entries, which are written below
+    const Rect clip = kept.outerClip;
+    const bool crosses = kept.crosses;
     const auto end = placed.end();
     for (auto each = placed.begin() + static_cast<std::ptrdiff_t>(first); each != end; ++each) {
         each->move = isBlock ? 0 : move;
@@ -542,7 +566,7 @@ void Screen::moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip, bo
         }
         each->rect = each->rect.moved(movedBy);
         if (each->clip != clip)
-            each->clip = each->clip.moved(movedBy);
+            each->clip = clipMoved(each->clip, movedBy, clip, crosses);
     }
     placed[first].move = move;
 }
@@ -666,6 +690,7 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
         return false;
     const Vec2 by = move.by; // held apart from the items, which are written below
     const Rect outerClip = move.outerClip;
+    const bool crosses = move.crosses;
     if (DrawItem* const first = items.inPlace(begin)) {
         // Moved where they lie, and put back as they were where one comes to lie outside the clip.
         const std::span<DrawItem> moving(first, end - begin);
@@ -673,9 +698,12 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
         for (DrawItem& item : moving) {
             movedFrom.push_back({item.rect, item.clip});
             item.rect = item.rect.moved(by);
-            if (item.clip != outerClip) {
-                item.clip = item.clip.moved(by);
-            } else if (item.rotation == 0 && !item.rect.touches(item.clip)) {
+            if (item.clip != outerClip && !crosses) {
+                item.clip = item.clip.moved(by); // and the item still touches it
+                continue;
+            }
+            item.clip = clipMoved(item.clip, by, outerClip, crosses);
+            if (item.rotation == 0 && !item.rect.touches(item.clip)) {
                 for (std::size_t back = 0; back < movedFrom.size(); ++back)
                     std::tie(moving[back].rect, moving[back].clip) = movedFrom[back];
                 return false;
@@ -684,17 +712,22 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
         items.takeOver(begin, end);
         return true;
     }
-    const bool staysIn = items.allEarlier(begin, end, [&](const DrawItem& item) {
-        return item.clip != outerClip || item.rotation != 0 || item.rect.moved(by).touches(item.clip);
-    });
+    const bool staysIn =
+        crosses ? items.allEarlier(begin, end,
+                                   [&](const DrawItem& item) {
+                                       return item.rotation != 0 ||
+                                              item.rect.moved(by).touches(clipMoved(item.clip, by, outerClip, true));
+                                   })
+                : items.allEarlier(begin, end, [&](const DrawItem& item) {
+                      return item.clip != outerClip || item.rotation != 0 || item.rect.moved(by).touches(item.clip);
+                  });
     if (!staysIn)
         return false;
     const std::size_t at = items.size();
     items.takeOver(begin, end);
     for (auto moved = items.begin() + static_cast<std::ptrdiff_t>(at); moved != items.end(); ++moved) {
         moved->rect = moved->rect.moved(by);
-        if (moved->clip != outerClip)
-            moved->clip = moved->clip.moved(by);
+        moved->clip = clipMoved(moved->clip, by, outerClip, crosses);
     }
     return true;
 }

@@ -114,11 +114,16 @@ private:
     };
 
     // A subtree kept where it has moved as a whole: how far, and the clip from outside the subtree, which its draw
-    // items keep while every clip from inside it moves with them.
+    // items keep while every clip from inside it moves with them, cut by that one where the subtree comes to cross it.
     struct Move {
         Vec2 by;
         Rect outerClip;
+        bool crosses = false;
     };
+
+    // How a subtree can be taken over moved: not at all, or lying wholly inside the clip from outside once moved, or
+    // across its edge.
+    enum class Fit { Not, Inside, Across };
 
     struct Surroundings;
 
@@ -141,8 +146,8 @@ private:
     double rotationOf(const Placed& each) const { return rotationOf(each, turns); }
     static bool wasPlacedIn(const Turn& was, const Placed& wasPlaced, Vec2 corner, const Surroundings& outer);
     static bool canMove(const Turn& was, const Placed& wasPlaced, const Surroundings& outer);
-    bool canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const;
-    void moveKept(std::size_t first, Vec2 movedBy, const Rect& outerClip, bool isBlock);
+    Fit canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const;
+    void moveKept(std::size_t first, const Move& kept, bool isBlock);
     void paintAll();
     std::size_t paintBlock(std::uint32_t first, bool freedPointer);
     void paint(Placed& each);
