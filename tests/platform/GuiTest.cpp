@@ -337,6 +337,32 @@ TEST_F(GuiTest, RowsMovedInTurnEndAsRowsWrittenOneAfterAnother)
     EXPECT_EQ(drawn[0], drawn[1]);
 }
 
+// Rows moved in turn take a quicker way where nobody hears of a move, which an object learns of as its handlers
+// connect.
+TEST_F(GuiTest, RowsMovedInTurnTellWhoeverListensToAnyOfThemHoweverTheyConnected)
+{
+    constexpr std::size_t ROWS = 40;
+    const auto list = label("", {prop::Size = {0, 100, 0, 200}, prop::Clips = true});
+    std::vector<Ref<TextLabel>> rows;
+    for (std::size_t index = 0; index < ROWS; ++index)
+        rows.push_back(label("", {prop::Size = {0, 10, 0, 10}, prop::Parent = list}));
+    std::vector<std::string> heard;
+    Connections listener;
+    listener += rows[3]->PropertyChanged.connect(
+        [&](std::string_view name) { heard.push_back("connected " + std::string(name)); });
+    listener += rows[9]->event("PropertyChanged").connectFunction([&](const List& arguments) {
+        heard.push_back("by name " + arguments.at(0).text().value_or(""));
+        return Value();
+    });
+    play.run([&] { heard.push_back("waited " + std::string(rows[27]->PropertyChanged.wait())); });
+
+    GuiObject::moveInTurn(
+        ROWS, [&](std::size_t index) -> GuiObject& { return *rows[index]; },
+        [](std::size_t index) { return Dim2{0, 0, 0, 10 * static_cast<double>(index)}; });
+    play.step();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("connected Position", "by name Position", "waited Position"));
+}
+
 // What is drawn again is drawn where it now is, whether the change was its own, an ancestor's or its new parent's.
 TEST_F(GuiTest, ARedrawnScreenShowsEveryChangeInsideWhatItKeeps)
 {

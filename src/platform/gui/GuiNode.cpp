@@ -313,6 +313,12 @@ void GuiNode::onWatched()
         addWatched(1);
 }
 
+void GuiNode::onConnected(const NamedEvent& event)
+{
+    if (&event == &PropertyChanged)
+        hearsChanges = true;
+}
+
 void GuiNode::addWatched(int count)
 {
     for (GuiNode* node = this; node && count != 0; node = node->above)

@@ -113,6 +113,8 @@ protected:
     void pollSubtree();
     // Whether `pollSubtree()` has anything to poll.
     bool isWatchedBelow() const { return watchedInSubtree > 0; }
+    // Whether a handler was ever connected to `PropertyChanged`: told here, where a move reads it.
+    bool mayHearChanges() const { return hearsChanges; }
     // Stamps this node and its ancestors as changed, so that the screen draws them afresh.
     void requestRedraw() const;
     void countLayout() const;
@@ -125,6 +127,7 @@ protected:
     void afterPropertyWritten(const PropertyBase& written) override;
     void onReparented() override;
     void onWatched() override;
+    void onConnected(const NamedEvent& event) override;
 
     // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost.
     bool isGuiObject = false;
@@ -191,6 +194,7 @@ private:
 
     // What a move reads and writes, side by side and last, next to a GUI object's position, which it declares first.
     int watchedInSubtree = 0;
+    bool hearsChanges = false;
     mutable std::uint32_t slot = 0;
     // The stage round in which this node or a descendant last changed (see `StageLink::round`).
     mutable std::uint64_t changedIn = 0;

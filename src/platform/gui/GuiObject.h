@@ -141,7 +141,7 @@ inline GuiPosition& GuiPosition::operator=(const Dim2& position)
 {
     if (get().Y.Offset == position.Y.Offset && get() == position) // the offset down is what a list's moves change
         return true;
-    if (changed.hasHandlers() || object.PropertyChanged.hasHandlers() || object.isWatchedBelow()) {
+    if (changed.hasHandlers() || object.mayHearChanges() || object.isWatchedBelow()) {
         writeAndTell(Dim2(position)); // a copy made only here, so that a loop of moves keeps the position in registers
         return false;
     }

@@ -49,8 +49,14 @@ NamedEvent::NamedEvent(Object* owner, const char* name)
 {
 }
 
+void NamedEvent::tellOwner()
+{
+    owner->onConnected(*this);
+}
+
 Connection NamedEvent::connectFunction(Function handler)
 {
+    tellOwner();
     return handlers().add([this, handler = std::move(handler)](const void* pack) { handler(asValues(pack)); });
 }
 

@@ -18,6 +18,9 @@ protected:
     NamedEvent(Object* owner, const char* name);
     ~NamedEvent() = default;
 
+    // That a handler is about to be connected.
+    void tellOwner();
+
     virtual EventBase& handlers() = 0;
     virtual List asValues(const void* arguments) const = 0;
     std::shared_ptr<void> lockOwner() const;
@@ -30,11 +33,31 @@ private:
     NamedEvent* next;
 };
 
-// An event of an object. Its handlers keep the object alive while they run and are dropped when it is destroyed.
+// An event of an object. Its handlers keep the object alive while they run and are dropped when it is destroyed. Its
+// owner is told of each handler connected, whichever way (see `Object::onConnected`), so the event is no `Event` to
+// others: one could connect through that unseen.
 template <class... Args>
-class ObjectEvent final : public Event<Args...>, public NamedEvent {
+class ObjectEvent final : protected Event<Args...>, public NamedEvent {
 public:
     ObjectEvent(Object* owner, const char* name) : NamedEvent(owner, name) {}
+
+    using EventBase::disconnectAll;
+    using EventBase::hasHandlers;
+    using Event<Args...>::fireTo;
+
+    // A handler, or an object and its method.
+    template <class... Arguments>
+    Connection connect(Arguments&&... arguments)
+    {
+        tellOwner();
+        return Event<Args...>::connect(std::forward<Arguments>(arguments)...);
+    }
+
+    auto wait()
+    {
+        tellOwner();
+        return Event<Args...>::wait();
+    }
 
     void fire(const Args&... args) const
     {
@@ -182,6 +205,8 @@ protected:
     virtual void onPropertyWritten(const PropertyBase&) {}
     virtual void onReparented() {}
     virtual void onWatched() {}
+    // A handler is about to be connected to one of its events.
+    virtual void onConnected(const NamedEvent&) {}
 
     // Runs after the listeners of a written property (`Parent` included), and may fire events.
     virtual void afterPropertyWritten(const PropertyBase&) {}
