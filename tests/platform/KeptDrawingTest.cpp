@@ -415,5 +415,410 @@ TEST_F(KeptDrawingTest, TurnedSubtreesThatAreKeptOrMovedAreHitAndDrawnAsWorkedOu
     }
 }
 
+// A row that clips, moved from inside its clip to where it only touches the clip's edge: what it clips is left with no
+// room at all, and is neither drawn nor placed, though the row's own box still touches the clip. Its child lies at its
+// top, at its left, or just above it, touching it, so that the child itself moves within the clip; a row that scrolls,
+// with no child, loses its bar.
+TEST_F(KeptDrawingTest, ARowMovedOntoTheEdgeOfItsClipDrawsNothingOfWhatItClips)
+{
+    constexpr double CLIP_WIDTH = 300;
+    constexpr double CLIP_HEIGHT = 200;
+    constexpr double ROW_WIDTH = 200;
+    struct Case {
+        const char* name;
+        bool scrolls;
+        Dim2 childPosition;
+        Dim2 moved; // the row's position once moved
+    };
+    const std::array cases{
+        Case{"top on the bottom edge", false, {0, 0, 0, 0}, {0, 20, 0, CLIP_HEIGHT}},
+        Case{"left on the right edge", false, {0, 0, 0, 0}, {0, CLIP_WIDTH, 0, 100}},
+        Case{"child above, row on the bottom edge", false, {0, 0, 0, -10}, {0, 20, 0, CLIP_HEIGHT}},
+        Case{"bar on the left edge", true, {0, 0, 0, 0}, {0, -ROW_WIDTH, 0, 100}},
+    };
+    for (const Case& each : cases) {
+        both([&](Side& side) {
+            side.objects.clear();
+            side.play.client.root->destroyChildren();
+            const auto clip = Create<Frame>({prop::Size = {0, CLIP_WIDTH, 0, CLIP_HEIGHT}, prop::Clips = true,
+                                             prop::Parent = side.play.client.root});
+            const Ref<GuiObject> row = each.scrolls ? Ref<GuiObject>(Create<ScrollingFrame>({}))
+                                                    : Ref<GuiObject>(Create<Frame>({prop::Clips = true}));
+            row->Name = "Row";
+            row->Position = {0, 20, 0, 100};
+            row->Size = {0, ROW_WIDTH, 0, 30};
+            row->Parent = clip;
+            if (!each.scrolls) {
+                Create<Frame>({prop::Name = "Child", prop::Position = each.childPosition, prop::Size = {0, 50, 0, 10},
+                               prop::Parent = row});
+            }
+            side.objects.push_back(row);
+            side.play.step();
+        });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(0)) << each.name;
+        both([&](Side& side) {
+            side.objects[0]->Position = each.moved;
+            side.play.step();
+        });
+        EXPECT_NO_FATAL_FAILURE(checkFrame(1)) << each.name;
+    }
+}
+
+// What each object reads back, on either side: sizes worked out as they are kept against sizes worked out afresh.
+void expectSameLayout(const Side& kept, const Side& fresh, const std::string& where)
+{
+    ASSERT_EQ(kept.objects.size(), fresh.objects.size());
+    for (std::size_t index = 0; index < kept.objects.size(); ++index) {
+        const GuiObject& one = *kept.objects[index];
+        const GuiObject& other = *fresh.objects[index];
+        ASSERT_EQ(one.AbsoluteSize.get(), other.AbsoluteSize.get())
+            << where << ", object " << index << " " << one.Name.get() << " " << one.className() << " in "
+            << one.Parent->Name.get() << " " << one.Parent->className();
+        const Vec2 a = one.AbsolutePosition.get();
+        const Vec2 b = other.AbsolutePosition.get();
+        ASSERT_TRUE(isNear(a.X, b.X) && isNear(a.Y, b.Y)) << where << ", object " << index;
+        if (const auto* text = dynamic_cast<const TextObject*>(&one)) {
+            ASSERT_EQ(text->TextBounds.get(), dynamic_cast<const TextObject&>(other).TextBounds.get())
+                << where << ", object " << index;
+        }
+    }
+}
+
+// What the objects under the side's root read straight after the writes so far, against a copy of that tree that has
+// worked out nothing yet.
+void expectLayoutAsACopyReadsIt(Side& side, const std::string& where)
+{
+    const auto copy = clone(Ref<ScreenGui>(side.play.client.root));
+    copy->Parent = side.screen.coreGui;
+    // A copy's canvas position was kept within its canvas while the copy had no size yet.
+    const auto scroll = [&](const auto& self, const GuiNode& one, GuiNode& other) -> void {
+        if (const auto* frame = dynamic_cast<const ScrollingFrame*>(&one))
+            dynamic_cast<ScrollingFrame&>(other).CanvasPosition = frame->CanvasPosition.get();
+        for (std::size_t index = 0; index < one.guiChildren().size(); ++index)
+            self(self, *one.guiChildren()[index], *other.guiChildren()[index]);
+    };
+    scroll(scroll, *side.play.client.root, *copy);
+    const auto compare = [&](const auto& self, const GuiNode& one, const GuiNode& other) -> void {
+        ASSERT_EQ(one.guiChildren().size(), other.guiChildren().size()) << where;
+        const std::string name = one.Name.get();
+        ASSERT_EQ(one.AbsoluteSize.get(), other.AbsoluteSize.get()) << where << ", " << name;
+        ASSERT_EQ(one.AbsolutePosition.get(), other.AbsolutePosition.get()) << where << ", " << name;
+        if (const auto* text = dynamic_cast<const TextObject*>(&one)) {
+            ASSERT_EQ(text->TextBounds.get(), dynamic_cast<const TextObject&>(other).TextBounds.get())
+                << where << ", " << name;
+        }
+        for (std::size_t index = 0; index < one.guiChildren().size(); ++index)
+            ASSERT_NO_FATAL_FAILURE(self(self, *one.guiChildren()[index], *other.guiChildren()[index]));
+    };
+    compare(compare, *side.play.client.root, *copy);
+    copy->destroy();
+}
+
+// Sizes that are shares of either length, written many times a frame, skins that inset children, canvases that
+// change with the sizes, moves across the window's edges: what is kept reads and draws as what is worked out afresh.
+TEST_F(KeptDrawingTest, ManySizeWritesAFrameReadAndDrawAsWorkedOutAfresh)
+{
+    for (unsigned seed : {1u, 3u}) {
+        random.seed(seed);
+        kept.objects.clear();
+        fresh.objects.clear();
+        both([](Side& side) {
+            side.play.client.root->destroyChildren();
+            side.second->destroyChildren();
+        });
+        // Whole pixels, so that sums come out the same in any order.
+        const auto whole = [&](double most) { return std::round(length(most)); };
+        const auto dim = [&]() -> Dim2 {
+            const double choices[] = {0.0, 0.0, 0.5, 1.0};
+            return {choices[pick(4)], whole(160), choices[pick(4)], whole(60)};
+        };
+        for (int made = 0; made < 60; ++made) {
+            const int parent = pick(static_cast<int>(kept.objects.size()) + 1) - 1;
+            const int kind = pick(5);
+            const Dim2 size = dim();
+            const Dim2 position{chance(20) ? 0.5 : 0.0, whole(200), chance(20) ? 0.5 : 0.0, whole(120)};
+            const bool clips = chance(40);
+            const auto skin = static_cast<Skin>(chance(30) ? pick(9) : 0);
+            const Dim2 canvas = dim();
+            both([&](Side& side) {
+                Ref<GuiObject> object;
+                if (kind == 0)
+                    object = Create<Frame>({});
+                else if (kind == 1)
+                    object = Create<ScrollingFrame>({prop::CanvasSize = canvas});
+                else if (kind == 2)
+                    object = Create<TextBox>({prop::Text = "a box of text", prop::FontSize = 10});
+                else
+                    object = Create<TextLabel>({prop::Text = "some words to wrap", prop::FontSize = 10,
+                                                prop::TextWrapped = kind == 3, prop::TextScaled = kind == 4});
+                object->Size = size;
+                object->Position = position;
+                object->Clips = clips;
+                object->Skin = skin;
+                object->Name = "object" + std::to_string(side.objects.size());
+                object->Parent =
+                    parent >= 0 ? Ref<Object>(side.objects[static_cast<std::size_t>(parent)]) : side.play.client.root;
+                side.objects.push_back(object);
+            });
+        }
+        both([](Side& side) { side.play.step(); });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+        for (int frame = 1; frame < 200; ++frame) {
+            for (int changes = pick(6); changes > 0; --changes) {
+                const auto at = static_cast<std::size_t>(pick(static_cast<int>(kept.objects.size())));
+                const auto object = [&](Side& side) -> GuiObject& { return *side.objects[at]; };
+                switch (pick(9)) {
+                case 0:
+                case 1: {
+                    // A run of writes, each read back now and then.
+                    for (int write = pick(9); write > 0; --write) {
+                        const Dim2 size = dim();
+                        const bool reads = chance(30);
+                        const auto readAt = static_cast<std::size_t>(pick(static_cast<int>(kept.objects.size())));
+                        both([&](Side& side) {
+                            object(side).Size = size;
+                            if (reads)
+                                (void)side.objects[readAt]->AbsoluteSize.get();
+                        });
+                    }
+                    if (chance(30)) {
+                        ASSERT_NO_FATAL_FAILURE(expectLayoutAsACopyReadsIt(
+                            kept, "seed " + std::to_string(seed) + ", in frame " + std::to_string(frame)));
+                    }
+                    break;
+                }
+                case 2: {
+                    const auto skin = static_cast<Skin>(pick(9));
+                    both([&](Side& side) { object(side).Skin = skin; });
+                    break;
+                }
+                case 3: {
+                    const Dim2 canvas = dim();
+                    const Dim2 size = dim();
+                    const Vec2 scrolled{whole(300), whole(300)};
+                    both([&](Side& side) {
+                        if (const auto frame = as<ScrollingFrame>(side.objects[at])) {
+                            frame->CanvasSize = canvas;
+                            frame->Size = size;
+                            frame->CanvasPosition = scrolled;
+                        }
+                    });
+                    break;
+                }
+                case 4: {
+                    const Dim2 place{chance(20) ? 0.5 : 0.0, whole(300), chance(20) ? 0.5 : 0.0, whole(300)};
+                    both([&](Side& side) { object(side).Position = place; });
+                    break;
+                }
+                case 5: {
+                    const auto to = static_cast<std::size_t>(pick(static_cast<int>(kept.objects.size())));
+                    const Dim2 size = dim();
+                    both([&](Side& side) {
+                        GuiObject& parent = *side.objects[to];
+                        parent.Size = size;
+                        if (&parent != &object(side) && !parent.isDescendantOf(object(side)))
+                            object(side).Parent = side.objects[to];
+                        parent.Size = size * 0.5;
+                    });
+                    break;
+                }
+                case 6: {
+                    const Vec2 window{500.0 + pick(4) * 50, 350.0 + pick(4) * 50};
+                    const Inset inset{whole(40), whole(40), whole(40), whole(40)};
+                    both([&](Side& side) {
+                        side.screen.resize(window);
+                        side.screen.setInset(inset);
+                    });
+                    break;
+                }
+                case 7: both([&](Side& side) { object(side).Clips = !object(side).Clips; }); break;
+                default: {
+                    const std::string text = chance(50) ? "x" : "a much longer text that overflows its box";
+                    both([&](Side& side) {
+                        if (const auto label = as<TextObject>(side.objects[at]))
+                            label->Text = text;
+                    });
+                    break;
+                }
+                }
+            }
+            if (chance(20)) {
+                both([&](Side& side) {
+                    ASSERT_NO_FATAL_FAILURE(expectLayoutAsACopyReadsIt(
+                        side, "seed " + std::to_string(seed) + ", before frame " + std::to_string(frame)));
+                });
+            }
+            both([](Side& side) { side.play.step(); });
+            both([](Side& side) { (void)side.screen.drawList(); });
+            ASSERT_NO_FATAL_FAILURE(
+                expectSameLayout(kept, fresh, "seed " + std::to_string(seed) + ", frame " + std::to_string(frame)));
+            ASSERT_NO_FATAL_FAILURE(checkFrame(frame)) << "seed " << seed;
+        }
+    }
+}
+
+// Rows that hold clipping frames, scrolling frames, boxes of text and texts that run past their boxes, moved in whole
+// pixels to and fro across each edge of the clip that holds them, now and then with the clip itself or the window's
+// inset moving too.
+TEST_F(KeptDrawingTest, RowsMovedToAndFroAcrossEachEdgeOfTheirClipDrawAsWorkedOutAfresh)
+{
+    constexpr int ROW_COUNT = 12;
+    const auto whole = [&](double low, double high) {
+        return std::round(std::uniform_real_distribution(low, high)(random));
+    };
+    for (unsigned seed : {1u, 5u}) {
+        random.seed(seed);
+        both([](Side& side) {
+            side.objects.clear();
+            side.play.client.root->destroyChildren();
+        });
+        both([](Side& side) {
+            side.objects.push_back(
+                Create<Frame>({prop::Name = "Clip", prop::Position = {0, 150, 0, 100}, prop::Size = {0, 300, 0, 200},
+                               prop::Clips = true, prop::Parent = side.play.client.root}));
+        });
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            const int kind = pick(4);
+            const Dim2 place{0, whole(0, 200), 0, whole(0, 170)};
+            const bool rowClips = chance(60);
+            const bool innerClips = chance(60);
+            const double innerTop = whole(-8, 20);
+            both([&](Side& side) {
+                const std::string name = "row" + std::to_string(row);
+                const auto made = Create<Frame>({prop::Name = name, prop::Position = place, prop::Size = {0, 80, 0, 24},
+                                                 prop::Clips = rowClips, prop::Parent = side.objects[0]});
+                const auto inner =
+                    Create<Frame>({prop::Name = name + "inner", prop::Position = {0, 4, 0, innerTop},
+                                   prop::Size = {0, 60, 0, 14}, prop::Clips = innerClips, prop::Parent = made});
+                if (kind == 0)
+                    Create<TextLabel>({prop::Name = name + "text", prop::Text = "one\ntwo\nthree", prop::FontSize = 10,
+                                       prop::TextAlignY = AlignY::Top, prop::Size = {0, 30, 0, 4},
+                                       prop::Parent = inner});
+                else if (kind == 1)
+                    Create<TextBox>({prop::Name = name + "box", prop::Text = "a text wider than its box",
+                                     prop::FontSize = 10, prop::Size = {0, 40, 0, 12}, prop::Parent = inner});
+                else if (kind == 2)
+                    Create<ScrollingFrame>({prop::Name = name + "scroll", prop::Size = {0, 50, 0, 12},
+                                            prop::BarThickness = 4, prop::Parent = inner});
+                else
+                    Create<Frame>({prop::Name = name + "low", prop::Position = {0, 10, 0, 20},
+                                   prop::Size = {0, 10, 0, 10}, prop::Parent = made});
+                side.objects.push_back(made);
+            });
+        }
+        both([](Side& side) { side.play.step(); });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+        for (int frame = 1; frame < 300; ++frame) {
+            for (int moves = 1 + pick(4); moves > 0; --moves) {
+                const auto row = static_cast<std::size_t>(1 + pick(ROW_COUNT));
+                const Dim2 place{0, whole(-90, 310), 0, whole(-30, 210)};
+                both([&](Side& side) { side.objects[row]->Position = place; });
+            }
+            if (chance(5)) {
+                const Dim2 place{0, whole(100, 200), 0, whole(50, 150)};
+                both([&](Side& side) { side.objects[0]->Position = place; });
+            }
+            if (chance(3)) {
+                const Inset inset{whole(0, 60), whole(0, 60), 0, 0};
+                both([&](Side& side) { side.screen.setInset(inset); });
+            }
+            both([](Side& side) { side.play.step(); });
+            ASSERT_NO_FATAL_FAILURE(checkFrame(frame)) << "seed " << seed;
+            if (frame % 25 == 0) {
+                ASSERT_NO_FATAL_FAILURE(checkHitsAcross(frame)) << "seed " << seed;
+            }
+        }
+    }
+}
+
+// A list of rows, each holding frames inside frames, whose height is written many times in one frame: that costs
+// about what working out the whole list afresh once does, and no more for being written again and again.
+TEST_F(KeptDrawingTest, ManyWritesOfASizeInOneFrameCostNoMoreThanWorkingTheListOutAfresh)
+{
+    constexpr int ROW_COUNT = 50;
+    constexpr int DEPTH = 5;
+    constexpr int WRITES = 20;
+    both([](Side& side) {
+        const auto list = Create<Frame>({prop::Size = {0, 300, 0, 20}, prop::Parent = side.play.client.root});
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            Ref<GuiObject> holder = Create<Frame>(
+                {prop::Position = {0, 0, 0, 20.0 * row}, prop::Size = {1, 0, 0, 20}, prop::Parent = list});
+            for (int level = 1; level < DEPTH; ++level)
+                holder = Create<Frame>({prop::Size = {1, -2, 0, 18}, prop::Parent = holder});
+            Create<TextLabel>({prop::Text = "a line", prop::Size = {1, 0, 1, 0}, prop::Parent = holder});
+        }
+        side.objects.push_back(list);
+        side.play.step();
+        (void)side.screen.drawList();
+    });
+    const auto layoutsFor = [](Side& side, int writes) {
+        const auto before = side.screen.layoutCount();
+        for (int write = writes - 1; write >= 0; --write) // ending at the same height on either side
+            side.objects[0]->Size = {0, 300, 0, 21.0 + write};
+        (void)side.screen.drawList();
+        return side.screen.layoutCount() - before;
+    };
+    const auto afresh = layoutsFor(fresh, 1);
+    EXPECT_LE(layoutsFor(kept, WRITES), afresh + WRITES);
+    both([](Side& side) { side.play.step(); });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+}
+
+// A scrolling frame scrolled sideways by a length whose sum with its canvas's width rounds: a child as wide as the
+// canvas reads the width that a fresh screen works out.
+TEST_F(KeptDrawingTest, AChildAsWideAsACanvasThatScrollsKeepsTheWidthWorkedOutAfresh)
+{
+    constexpr double CANVAS_WIDTH = 123.45;
+    constexpr double SCROLLED = 23.4; // -23.4 + 123.45 - -23.4 is not 123.45
+    both([&](Side& side) {
+        const auto frame =
+            Create<ScrollingFrame>({prop::Size = {0, 100, 0, 100}, prop::CanvasSize = {0, CANVAS_WIDTH, 0, 0},
+                                    prop::Parent = side.play.client.root});
+        side.objects.push_back(frame);
+        side.objects.push_back(Create<Frame>({prop::Size = {1, 0, 0, 10}, prop::Parent = frame}));
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+    both([&](Side& side) {
+        as<ScrollingFrame>(side.objects[0])->CanvasPosition = {SCROLLED, 0};
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(1));
+    EXPECT_EQ(kept.objects[1]->AbsoluteSize.get(), fresh.objects[1]->AbsoluteSize.get());
+}
+
+// Listeners on the sizes below a frame resized many times in one frame hear each new size of what follows the
+// length that changed, straight after each write, and nothing of what does not.
+TEST_F(KeptDrawingTest, ListenersBelowAFrameResizedManyTimesHearEachSizeAtOnce)
+{
+    Side& side = kept;
+    const auto outer = Create<Frame>({prop::Size = {0, 100, 0, 100}, prop::Parent = side.play.client.root});
+    const auto tall = Create<Frame>({prop::Size = {0, 50, 1, 0}, prop::Parent = outer});
+    const auto wide = Create<Frame>({prop::Size = {1, 0, 0, 20}, prop::Parent = outer});
+    const auto inTall = Create<Frame>({prop::Size = {0.5, 0, 0.5, 0}, prop::Parent = tall});
+    const auto inWide = Create<Frame>({prop::Size = {0.5, 0, 0.5, 0}, prop::Parent = wide});
+    side.play.step();
+    std::vector<Vec2> tallSizes;
+    std::vector<Vec2> inTallSizes;
+    std::vector<Vec2> inWideSizes;
+    Connections listening;
+    listening += tall->AbsoluteSize.onChange([&](Vec2 size) { tallSizes.push_back(size); });
+    listening += inTall->AbsoluteSize.onChange([&](Vec2 size) { inTallSizes.push_back(size); });
+    listening += inWide->AbsoluteSize.onChange([&](Vec2 size) { inWideSizes.push_back(size); });
+    std::vector<Vec2> expectedTall;
+    std::vector<Vec2> expectedInTall;
+    for (int write = 1; write <= 7; ++write) {
+        const double height = 100.0 + 10 * write;
+        outer->Size = {0, 100, 0, height};
+        expectedTall.push_back({50, height});
+        expectedInTall.push_back({25, height / 2});
+        ASSERT_EQ(inTall->AbsoluteSize.get(), expectedInTall.back()) << write;
+    }
+    EXPECT_EQ(tallSizes, expectedTall);
+    EXPECT_EQ(inTallSizes, expectedInTall);
+    EXPECT_TRUE(inWideSizes.empty());
+    EXPECT_EQ(inWide->AbsoluteSize.get(), Vec2(50, 10));
+}
+
 } // namespace
 } // namespace quelmar::test

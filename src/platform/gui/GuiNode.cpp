@@ -92,15 +92,28 @@ void GuiNode::invalidateSize()
         resizes = 0;
     if (!link || resizes == MOST_RESIZES_MEASURED_AT_ONCE) {
         for (GuiNode* child : laidOut)
-            child->invalidateSize();
+            child->forgetSizes();
         return;
     }
     ++resizes;
-    const Vec2 area = contentArea().size();
+    const Vec2 area = contentSize();
     for (GuiNode* child : laidOut) {
         if (child->mayResizeIn(area))
             child->invalidateSize();
     }
+}
+
+// Leaves the size of this node and of all below it to be worked out again, measuring nothing now.
+void GuiNode::forgetSizes()
+{
+    if (!sizeIsValid)
+        return;
+    sizeIsValid = false;
+    forgetExtent();
+    if (link)
+        changedIn = link->round;
+    for (GuiNode* child : laidOut)
+        child->forgetSizes();
 }
 
 void GuiNode::invalidateExtent()

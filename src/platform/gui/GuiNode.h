@@ -90,6 +90,8 @@ public:
 
     // Where the children are laid out, relative to this node's corner.
     virtual Rect contentArea() const { return {{}, size()}; }
+    // The size of that area, which its children's sizes are shares of: exact, where the area's corners are not.
+    virtual Vec2 contentSize() const { return contentArea().size(); }
 
 protected:
     GuiNode();
@@ -98,6 +100,7 @@ protected:
     Vec2 position() const;
     GuiNode* guiParent() const { return above; }
     Rect parentArea() const { return above ? above->contentArea() : Rect(); }
+    Vec2 parentSize() const { return above ? above->contentSize() : Vec2(); }
 
     virtual Vec2 measure() const = 0;
     // Whether its size, worked out again in an area of that size, may come out otherwise.
@@ -159,6 +162,7 @@ protected:
     void forgetExtent() const;
 
 private:
+    void forgetSizes();
     void addWatched(int count);
     void collectWatched(std::vector<Ref<GuiNode>>& found);
 

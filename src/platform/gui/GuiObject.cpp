@@ -121,7 +121,7 @@ void GuiObject::paint(Canvas& canvas) const
 
 Vec2 GuiObject::measure() const
 {
-    measuredIn = parentArea().size();
+    measuredIn = parentSize();
     return Size->resolve(measuredIn);
 }
 

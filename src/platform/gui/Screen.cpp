@@ -522,29 +522,39 @@ bool Screen::canMove(const Turn& was, const Placed& wasPlaced, const Surrounding
 }
 
 // Whether the subtree that the entry at `head` heads in the refresh before can be taken over moved, and how: where
-// nothing of it is turned, lay outside the clip or was left out for lying outside a clip, and each of its rectangles
-// still touches its clip once moved. So every clip from inside it was whole, and moves with it, cut by the clip from
-// outside where the subtree comes to cross that (see `clipMoved`); and as an object's extent holds its rectangle,
-// nothing comes to be left out (but for items beyond an object's bounds: see `copyMovedItems`). A rectangle as large as
-// the clip from outside keeps a subtree that crosses it from moving, as its clip would be one from inside that cannot
-// be told from that clip.
+// nothing of it is turned, lay outside the clip or was left out for lying outside a clip. Where it comes to cross the
+// edge of the clip from outside, every clip from inside it was whole, and moves with it cut by that clip (see
+// `clipMoved`); each of those clips must keep some room, and each rectangle that crosses the edge some room inside its
+// clip, so that nothing comes to be left out (as an object's extent holds its rectangle) and no rounding of where it
+// lies can tell otherwise (but for items beyond an object's bounds: see `copyMovedItems`). A rectangle as large as the
+// clip from outside keeps a subtree that crosses it from moving, as its clip would be one from inside that cannot be
+// told from that clip.
 Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const
 {
     // A rectangle's reach before and after the move spans from its corners moved back and on by these, which are the
     // sums that give its corners once moved, or its own corners: so the clip holds the span where it holds both.
     const Vec2 back{std::min(movedBy.X, 0.0), std::min(movedBy.Y, 0.0)};
     const Vec2 on{std::max(movedBy.X, 0.0), std::max(movedBy.Y, 0.0)};
+    const std::size_t end = head + placed.earlier(head)->subtreeSize;
     bool crosses = false;
-    const bool fits = placed.allEarlier(head, head + placed.earlier(head)->subtreeSize, [&](const Placed& each) {
+    const bool fits = placed.allEarlier(head, end, [&](const Placed& each) {
         if (!each.clipsNothing || rotationOf(each, turnsBefore) != 0)
             return false;
         if (holds(outerClip, {each.rect.Min + back, each.rect.Max + on}))
             return true;
         crosses = true;
-        return holds(outerClip, each.rect) && each.rect != outerClip &&
-               each.rect.moved(movedBy).touches(clipMoved(each.clip, movedBy, outerClip, true));
+        return holds(outerClip, each.rect) && each.rect != outerClip;
     });
-    return !fits ? Fit::Not : crosses ? Fit::Across : Fit::Inside;
+    if (!fits)
+        return Fit::Not;
+    if (!crosses)
+        return Fit::Inside;
+    const bool keepsRoom = placed.allEarlier(head, end, [&](const Placed& each) {
+        const Rect clip = clipMoved(each.clip, movedBy, outerClip, true);
+        const Rect rect = each.rect.moved(movedBy);
+        return !clip.isEmpty() && (holds(outerClip, rect) || !rect.intersected(clip).isEmpty());
+    });
+    return keepsRoom ? Fit::Across : Fit::Not;
 }
 
 // Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved. Of a

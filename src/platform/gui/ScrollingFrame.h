@@ -37,6 +37,7 @@ public:
     void paintBars(Canvas& canvas) const;
     bool hasBars() const override { return true; }
     Rect contentArea() const override;
+    Vec2 contentSize() const override { return canvasPixels(); }
 
 private:
     Vec2 canvasPixels() const;
