@@ -79,15 +79,8 @@ void GuiNode::poll()
 // the same round leaves them all to be measured again, so that many writes cost no more than a few.
 void GuiNode::invalidateSize()
 {
-    if (!sizeIsValid)
+    if (!forgetSize() || laidOut.empty())
         return;
-    sizeIsValid = false;
-    forgetExtent();
-    if (link)
-        changedIn = link->round; // under a node that is stamped already
-    if (laidOut.empty())
-        return;
-
     if (link && std::exchange(resizedIn, link->round) != link->round)
         resizes = 0;
     if (!link || resizes == MOST_RESIZES_MEASURED_AT_ONCE) {
@@ -106,14 +99,22 @@ void GuiNode::invalidateSize()
 // Leaves the size of this node and of all below it to be worked out again, measuring nothing now.
 void GuiNode::forgetSizes()
 {
-    if (!sizeIsValid)
+    if (!forgetSize())
         return;
+    for (GuiNode* child : laidOut)
+        child->forgetSizes();
+}
+
+// False where its size was to be worked out again already, and so every size below it.
+bool GuiNode::forgetSize()
+{
+    if (!sizeIsValid)
+        return false;
     sizeIsValid = false;
     forgetExtent();
     if (link)
-        changedIn = link->round;
-    for (GuiNode* child : laidOut)
-        child->forgetSizes();
+        changedIn = link->round; // under a node that is stamped already
+    return true;
 }
 
 void GuiNode::invalidateExtent()

@@ -163,6 +163,7 @@ protected:
 
 private:
     void forgetSizes();
+    bool forgetSize();
     void addWatched(int count);
     void collectWatched(std::vector<Ref<GuiNode>>& found);
 
