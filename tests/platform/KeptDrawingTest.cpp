@@ -64,6 +64,21 @@ protected:
     bool chance(int percent) { return pick(100) < percent; }
     double length(double most) { return std::uniform_real_distribution(-most / 4, most)(random); }
 
+    // A frame of 300 by 200 that clips, at the corner of the side's root.
+    static Ref<Frame> makeClip(Side& side)
+    {
+        return Create<Frame>({prop::Size = {0, 300, 0, 200}, prop::Clips = true, prop::Parent = side.play.client.root});
+    }
+
+    // Moves the last object of each side there, and draws a frame.
+    void moveLast(const Dim2& position)
+    {
+        both([&](Side& side) {
+            side.objects.back()->Position = position;
+            side.play.step();
+        });
+    }
+
     void makeStartingTree();
     void make(int parent);
     void changeOne();
@@ -295,8 +310,7 @@ TEST_F(KeptDrawingTest, AListMovedAsAWholeDrawsTheChildThatItsMoveBringsIntoView
     constexpr double FARTHER = -30;         // each of the rest lies farther up
     constexpr double MOVE = 60;
     both([&](Side& side) {
-        const auto clip =
-            Create<Frame>({prop::Size = {0, 300, 0, 200}, prop::Clips = true, prop::Parent = side.play.client.root});
+        const auto clip = makeClip(side);
         const auto list = Create<Frame>({prop::Name = "List", prop::Position = {0, 0, 0, LIST_TOP},
                                          prop::Size = {0, 100, 0, CHILD_SIZE}, prop::Parent = clip});
         for (int child = 0; child < ROWS; ++child) {
@@ -308,10 +322,7 @@ TEST_F(KeptDrawingTest, AListMovedAsAWholeDrawsTheChildThatItsMoveBringsIntoView
         side.play.step();
     });
     ASSERT_NO_FATAL_FAILURE(checkFrame(0));
-    both([&](Side& side) {
-        side.objects.back()->Position = {0, 0, 0, LIST_TOP + MOVE};
-        side.play.step();
-    });
+    moveLast({0, 0, 0, LIST_TOP + MOVE});
     ASSERT_NO_FATAL_FAILURE(checkFrame(1));
 }
 
@@ -324,8 +335,7 @@ TEST_F(KeptDrawingTest, ARowWhoseTextRunsPastItsBoxOutOfTheClipIsDrawnObjectByOb
     constexpr double LINE_HEIGHT = 20;
     constexpr double DOWN = 45; // the fourth line, from 60 below the row's top to 80, then lies below the clip
     both([&](Side& side) {
-        const auto clip =
-            Create<Frame>({prop::Size = {0, 300, 0, 200}, prop::Clips = true, prop::Parent = side.play.client.root});
+        const auto clip = makeClip(side);
         const auto row = Create<Frame>({prop::Name = "Row", prop::Position = {0, 0, 0, ROW_TOP},
                                         prop::Size = {0, 200, 0, 10}, prop::Parent = clip});
         Create<TextLabel>({prop::Name = "Lines", prop::Text = "one\ntwo\nthree\nfour", prop::FontSize = LINE_HEIGHT,
@@ -335,10 +345,7 @@ TEST_F(KeptDrawingTest, ARowWhoseTextRunsPastItsBoxOutOfTheClipIsDrawnObjectByOb
     });
     ASSERT_NO_FATAL_FAILURE(checkFrame(0));
     for (const double down : {DOWN, 0.0, DOWN}) {
-        both([&](Side& side) {
-            side.objects.back()->Position = {0, 0, 0, ROW_TOP + down};
-            side.play.step();
-        });
+        moveLast({0, 0, 0, ROW_TOP + down});
         ASSERT_NO_FATAL_FAILURE(checkFrame(1));
     }
 }
@@ -351,8 +358,7 @@ TEST_F(KeptDrawingTest, ARowMovedAcrossTheEdgeOfItsClipIsCutAsWorkedOutAfresh)
     constexpr double ROW_TOP = 150;
     constexpr std::array DOWNS{15.0, 32.0, 0.0, 44.0, 49.0, 0.0, 15.0};
     both([&](Side& side) {
-        const auto clip =
-            Create<Frame>({prop::Size = {0, 300, 0, 200}, prop::Clips = true, prop::Parent = side.play.client.root});
+        const auto clip = makeClip(side);
         const auto whole = Create<Frame>({prop::Name = "Whole", prop::Size = {1, 0, 1, 0}, prop::Clips = true,
                                           prop::BackgroundTransparency = 1, prop::Parent = clip});
         Create<Frame>({prop::Name = "Top", prop::Position = {0, 10, 0, 0}, prop::Size = {0, 50, 0, 20},
