@@ -11,7 +11,10 @@
 
 namespace quelmar {
 
+class Billboard;
+class GuiContainer;
 class GuiObject;
+class GuiRoot;
 struct Stage;
 struct StageLink;
 
@@ -35,6 +38,10 @@ public:
 
     // Null for a root.
     GuiObject* asGuiObject() const;
+    // Null for a node of another kind. Told without a cast, as every frame asks it of the roots.
+    GuiRoot* asRoot() const;
+    Billboard* asBillboard() const;
+    GuiContainer* asContainer() const;
 
     // What drawing and the extent need of one child besides its position, which its object holds: copied out so that
     // the first pass over many children touches only these lists.
@@ -132,8 +139,11 @@ protected:
     void onWatched() override;
     void onConnected(const NamedEvent& event) override;
 
-    // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost.
-    bool isGuiObject = false;
+    enum class Kind : std::uint8_t { GuiObject, ScreenRoot, Billboard, Container };
+
+    // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost. Set by the
+    // class of each kind.
+    Kind kind = Kind::GuiObject;
     mutable bool extentIsValid = false;
 
 private:

@@ -68,7 +68,7 @@ bool GuiObject::isShown() const
         return false;
     if (const GuiObject* holder = guiParent()->asGuiObject())
         return holder->isShown();
-    const auto* root = dynamic_cast<const GuiRoot*>(guiParent());
+    const GuiRoot* root = guiParent()->asRoot();
     return root && root->isShown();
 }
 

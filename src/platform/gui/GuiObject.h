@@ -106,7 +106,7 @@ public:
     virtual bool hasBars() const { return false; }
 
 protected:
-    GuiObject() { isGuiObject = true; }
+    GuiObject() = default;
 
     Vec2 measure() const override;
     bool mayResizeIn(Vec2 area) const override;
@@ -164,7 +164,7 @@ void GuiObject::moveInTurn(std::size_t count, ObjectAt objectAt, PositionAt posi
 // A GUI object is its GUI node's only derived class, so the node lies at its start.
 inline GuiObject* GuiNode::asGuiObject() const
 {
-    return isGuiObject ? static_cast<GuiObject*>(const_cast<GuiNode*>(this)) : nullptr;
+    return kind == Kind::GuiObject ? static_cast<GuiObject*>(const_cast<GuiNode*>(this)) : nullptr;
 }
 
 class Frame : public Class<Frame, GuiObject> {

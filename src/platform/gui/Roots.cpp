@@ -39,7 +39,7 @@ bool isHiddenWithItsGui(const Scope* script)
 
 bool GuiRoot::isShown() const
 {
-    const auto* container = dynamic_cast<const GuiContainer*>(guiParent());
+    const GuiContainer* container = guiParent() ? guiParent()->asContainer() : nullptr;
     return Enabled && container && container->isShown();
 }
 

@@ -22,6 +22,9 @@ public:
 
     Event<> Hidden; // once the switch has gone off
 
+protected:
+    GuiContainer() { kind = Kind::Container; }
+
 private:
     Vec2 measure() const override { return area; }
 
@@ -54,6 +57,9 @@ public:
     Property<bool> Enabled{this, "Enabled", true};
 
     virtual bool isShown() const;
+
+protected:
+    GuiRoot() { kind = Kind::ScreenRoot; }
 };
 
 class ScreenGui : public Class<ScreenGui, GuiRoot> {
@@ -68,6 +74,8 @@ private:
 class Billboard : public Class<Billboard, GuiRoot> {
 public:
     static constexpr std::string_view ClassName = "Billboard";
+
+    Billboard() { kind = Kind::Billboard; }
 
     Property<Ref<Object>> Adornee{this, "Adornee"};      // a part
     Property<Dim2> Size{this, "Size"};                   // the scales are studs
@@ -99,5 +107,21 @@ private:
 
     Placement placement;
 };
+
+inline GuiRoot* GuiNode::asRoot() const
+{
+    const bool isRoot = kind == Kind::ScreenRoot || kind == Kind::Billboard;
+    return isRoot ? static_cast<GuiRoot*>(const_cast<GuiNode*>(this)) : nullptr;
+}
+
+inline Billboard* GuiNode::asBillboard() const
+{
+    return kind == Kind::Billboard ? static_cast<Billboard*>(const_cast<GuiNode*>(this)) : nullptr;
+}
+
+inline GuiContainer* GuiNode::asContainer() const
+{
+    return kind == Kind::Container ? static_cast<GuiContainer*>(const_cast<GuiNode*>(this)) : nullptr;
+}
 
 } // namespace quelmar

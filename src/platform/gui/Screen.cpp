@@ -109,21 +109,20 @@ Vec2 Screen::measureText(std::string_view text, Font font, int size, std::option
     return layOutText(stage.fonts, stage.segmenter, text, font, size, wrapWidth, direction).bounds;
 }
 
-template <class Root>
-std::vector<Ref<Root>> Screen::roots() const
-{
-    auto found = playerGui->children<Root>();
-    const auto core = coreGui->children<Root>();
-    found.insert(found.end(), core.begin(), core.end());
-    return found;
-}
-
 void Screen::step()
 {
     stage.tweens.step();
     if (stage.focusedBox)
         stage.focusedBox->showCaret(std::fmod(tasks.now(), CARET_BLINK_PERIOD) < CARET_BLINK_PERIOD / 2);
-    for (const auto& billboard : roots<Billboard>())
+    // Held, as a billboard that follows may tell handlers that change the roots; there are seldom any.
+    std::vector<Ref<Billboard>> billboards;
+    for (const GuiContainer* container : containers()) {
+        for (GuiNode* node : container->guiChildren()) {
+            if (Billboard* billboard = node->asBillboard())
+                billboards.push_back(refOf(*billboard));
+        }
+    }
+    for (const auto& billboard : billboards)
         billboard->follow(camera, origin());
 }
 
@@ -201,7 +200,7 @@ void Screen::refresh()
     moves.clear();
     findDrawnRoots();
     for (GuiRoot* root : drawnRoots) {
-        const auto* billboard = dynamic_cast<const Billboard*>(root);
+        const Billboard* billboard = root->asBillboard();
         placeRoot(*root, !billboard || billboard->Active);
     }
     placed.finish();
@@ -237,21 +236,19 @@ void Screen::paintAll()
 void Screen::findDrawnRoots()
 {
     drawnRoots.clear();
-    const auto findAll = [&](auto* kind) {
-        using Root = std::remove_pointer_t<decltype(kind)>;
-        for (const GuiContainer* container :
-             {static_cast<GuiContainer*>(playerGui.get()), static_cast<GuiContainer*>(coreGui.get())}) {
+    const auto findAll = [&](bool billboards) {
+        for (const GuiContainer* container : containers()) {
             for (GuiNode* node : container->guiChildren()) {
-                if (auto* root = dynamic_cast<Root*>(node))
+                if (GuiRoot* root = node->asRoot(); root && (root->asBillboard() != nullptr) == billboards)
                     drawnRoots.push_back(root);
             }
         }
     };
-    findAll(static_cast<Billboard*>(nullptr));
+    findAll(true);
     std::stable_sort(drawnRoots.begin(), drawnRoots.end(), [](const GuiRoot* a, const GuiRoot* b) {
-        return static_cast<const Billboard*>(a)->distance() > static_cast<const Billboard*>(b)->distance();
+        return a->asBillboard()->distance() > b->asBillboard()->distance();
     });
-    findAll(static_cast<ScreenGui*>(nullptr));
+    findAll(false);
 }
 
 void Screen::placeRoot(GuiRoot& root, bool takesPointer)

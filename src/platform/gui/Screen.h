@@ -157,8 +157,8 @@ private:
     void flushCopies();
     void paintHighlight(const Placed& each);
 
-    template <class Root>
-    std::vector<Ref<Root>> roots() const;
+    // The player's, then the core's.
+    std::array<const GuiContainer*, 2> containers() const { return {playerGui.get(), coreGui.get()}; }
 
     Tasks& tasks;
     Camera& camera;
