@@ -5,6 +5,15 @@ namespace {
 
 using testing::ElementsAre;
 
+// The same reach of the child at that index in both lists, not a number for not a number.
+bool reachAlike(const GuiNode::ChildPlaceList& one, const GuiNode::ChildPlaceList& other, std::size_t index)
+{
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    const GuiNode::Reach a = one.reachAt(index);
+    const GuiNode::Reach b = other.reachAt(index);
+    return same(one.downs[index], other.downs[index]) && same(a.top, b.top) && same(a.bottom, b.bottom);
+}
+
 class GuiTest : public testing::Test {
 protected:
     // At size 10 a character is 4 pixels wide.
@@ -148,13 +157,14 @@ TEST_F(GuiTest, AListOfManyRowsDrawsWhatComesIntoViewAndNothingElse)
     rows[1]->Visible = false;
     rows[2]->Position = {0, 0, 0, 300};
     rows[40]->Position = {0, 0, 0, -200};
-    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row3", "row4", "row50"));
+    rows[45]->Position = {0, 0, 2, -150}; // in view by the share of the height, though not by the offset alone
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row3", "row4", "row45", "row50"));
 
     // A row outside that holds a label inside, and a row whose size reaches in.
     label("inner", {prop::Position = {0, 0, 0, -540}, prop::Size = {1, 0, 0, 20}, prop::Parent = rows[30]});
     rows[40]->Size = {1, 0, 0, 440};
     rows[1]->Visible = true;
-    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row1", "row3", "row4", "inner", "row40", "row50"));
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("row0", "row1", "row3", "row4", "inner", "row40", "row45", "row50"));
 
     // Rows placed by the list's height move when it does.
     rows[40]->Size = {1, 0, 0, 20};
@@ -251,10 +261,8 @@ TEST_F(GuiTest, TheRowPlacesThatAListKeepsAcrossMovesAreThoseWorkedOutAfresh)
             SCOPED_TRACE(index);
             const auto& [keptEntry, freshEntry] = std::tie(kept->entries[index], afresh->entries[index]);
             EXPECT_EQ(keptEntry.object != nullptr, freshEntry.object != nullptr);
-            EXPECT_EQ(keptEntry.followsPosition, freshEntry.followsPosition);
             EXPECT_EQ(keptEntry.extent, freshEntry.extent);
-            EXPECT_EQ(kept->reaches[index].top, afresh->reaches[index].top);
-            EXPECT_EQ(kept->reaches[index].bottom, afresh->reaches[index].bottom);
+            EXPECT_TRUE(reachAlike(*kept, *afresh, index));
         }
         moved->destroy();
         fresh->destroy();
@@ -321,9 +329,7 @@ TEST_F(GuiTest, RowsMovedInTurnEndAsRowsWrittenOneAfterAnother)
         SCOPED_TRACE(index);
         EXPECT_EQ(one->frame->guiChildren()[index]->Name.get(), other->frame->guiChildren()[index]->Name.get());
         EXPECT_EQ(moved->entries[index].object != nullptr, written->entries[index].object != nullptr);
-        EXPECT_EQ(moved->entries[index].followsPosition, written->entries[index].followsPosition);
-        EXPECT_EQ(moved->reaches[index].top, written->reaches[index].top);
-        EXPECT_EQ(moved->reaches[index].bottom, written->reaches[index].bottom);
+        EXPECT_TRUE(reachAlike(*moved, *written, index));
     }
     // What is drawn of the two lists, which stand side by side, differs only by that.
     std::vector<std::pair<std::string, Rect>> drawn[2];

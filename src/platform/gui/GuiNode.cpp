@@ -136,7 +136,7 @@ void GuiNode::invalidatePlace() const
 }
 
 // An entry that is up to date belongs to the node at its slot (see `ChildPlaces`); one that is stale is worked out
-// afresh from the node anyway, and a hidden child's reaches nowhere wherever it lies.
+// afresh from the node anyway, and a hidden child is never placed, wherever it reaches.
 void GuiNode::onMoved(const Dim2& position) const
 {
     // Nothing inside the node changes, only where its parent draws it: the screen may take its subtree over as a whole.
@@ -153,7 +153,6 @@ void GuiNode::onMoved(const Dim2& position) const
 
 void GuiNode::ChildPlaces::markStale(std::size_t index)
 {
-    entries[index].followsPosition = false;
     if (!std::exchange(entries[index].isStale, true))
         stale.push_back(static_cast<std::uint32_t>(index));
 }
@@ -161,11 +160,11 @@ void GuiNode::ChildPlaces::markStale(std::size_t index)
 void GuiNode::ChildPlaces::forget(std::size_t index)
 {
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
-    reaches.erase(reaches.begin() + static_cast<std::ptrdiff_t>(index));
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(index));
+    downs.erase(downs.begin() + static_cast<std::ptrdiff_t>(index));
     std::erase_if(stale, [index](std::uint32_t each) { return each >= index; });
     for (; index < entries.size(); ++index) {
         entries[index].isStale = true;
-        entries[index].followsPosition = false;
         stale.push_back(static_cast<std::uint32_t>(index));
     }
 }
@@ -177,7 +176,8 @@ const GuiNode::ChildPlaceList* GuiNode::childPlaces() const
             return nullptr;
         places = std::make_unique<ChildPlaces>();
         places->entries.resize(laidOut.size());
-        places->reaches.resize(laidOut.size());
+        places->spans.resize(laidOut.size());
+        places->downs.resize(laidOut.size());
         for (std::size_t index = 0; index < laidOut.size(); ++index) {
             laidOut[index]->slot = static_cast<std::uint32_t>(index);
             places->stale.push_back(static_cast<std::uint32_t>(index));
@@ -198,14 +198,16 @@ void GuiNode::refreshPlace(std::size_t index) const
     ChildPlace& entry = places->entries[index];
     entry = {};
     entry.isStale = false;
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    places->downs[index] = child ? downOf(child->Position->Y) : 0; // as a move would write it
     if (!child || !child->Visible) {
-        places->reaches[index] = reachOf(entry, {}); // nowhere
+        places->spans[index] = {INFINITE, -INFINITE}; // nowhere
         return;
     }
     entry.object = laidOut[index]->asGuiObject();
     entry.extent = child->extent();
-    entry.followsPosition = isNear(entry.extent.Min.Y) && isNear(entry.extent.Max.Y);
-    places->reaches[index] = reachOf(entry, child->Position);
+    const bool isNearSpan = isNear(entry.extent.Min.Y) && isNear(entry.extent.Max.Y);
+    places->spans[index] = isNearSpan ? Reach{entry.extent.Min.Y, entry.extent.Max.Y} : Reach{-INFINITE, INFINITE};
 }
 
 void GuiNode::invalidateParentExtent()
@@ -310,7 +312,8 @@ void GuiNode::onReparented()
         if (above->places) {
             slot = static_cast<std::uint32_t>(above->places->entries.size());
             above->places->entries.emplace_back();
-            above->places->reaches.emplace_back();
+            above->places->spans.emplace_back();
+            above->places->downs.emplace_back();
             above->places->stale.push_back(slot);
         }
         above->addWatched(watchedInSubtree);

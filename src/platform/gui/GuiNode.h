@@ -48,16 +48,9 @@ public:
     struct ChildPlace {
         GuiObject* object = nullptr; // null while the child is hidden, and for a child that is no GUI object
         bool isStale = true;
-        // Whether the entry is up to date, the child shown and its extent's top and bottom near (see `isNear`), which a
-        // move does not change: its reach then follows from the new position alone. Else a move changes nothing of
-        // the entry: it reaches everywhere, or nowhere, or is worked out afresh.
-        bool followsPosition = false;
         Rect extent; // the child's own, relative to its corner
     };
 
-    // How far a child reaches up and down, from the top of the content area: what a quick first pass needs to leave
-    // out the children that lie above or below the clip. A child placed by a share of the height, or so far away
-    // that the corner's rounding could matter, reaches everywhere; a hidden one nowhere.
     struct Reach {
         double top = 0;
         double bottom = 0;
@@ -72,7 +65,17 @@ public:
     // Each entry belongs to the child at the same index of `guiChildren()`.
     struct ChildPlaceList {
         std::vector<ChildPlace> entries;
-        std::vector<Reach> reaches;
+        // How far each child reaches up and down, from the top of the content area: what a quick first pass needs to
+        // leave out the children that lie above or below the clip. That is its span moved down by its offset, kept
+        // apart so that a move writes the offset alone, and nothing else of the child's places.
+        std::vector<Reach> spans;  // from its corner; everywhere where the extent is not near, nowhere while hidden
+        std::vector<double> downs; // not a number where the child reaches everywhere wherever its extent lies
+
+        // Either way of reaching everywhere comes to not a number or infinities, which no clip leaves out.
+        Reach reachAt(std::size_t index) const
+        {
+            return {downs[index] + spans[index].top, downs[index] + spans[index].bottom};
+        }
     };
 
     // What the moves of one parent's children in turn share: the parent, whose stamp and extent the first of them
@@ -86,8 +89,7 @@ public:
         friend class GuiNode;
 
         const GuiNode* parent = nullptr;
-        ChildPlace* entries = nullptr;
-        Reach* reaches = nullptr;
+        double* downs = nullptr;
         std::size_t count = 0;
     };
 
@@ -188,12 +190,12 @@ private:
         void forget(std::size_t index);
     };
 
-    static Reach reachOf(const ChildPlace& place, const Dim2& position);
-    static Reach reachAt(const Rect& extent, const Dim& down);
+    // A child placed by a share of the height, or so far away that the corner's rounding could matter, reaches
+    // everywhere.
+    static double downOf(const Dim& down);
     void refreshPlace(std::size_t index) const;
-    // Gives this node's entry in its parent's list of child places the reach that follows from where it has moved.
+    // Gives this node's entry in its parent's list of child places the offset down to which it has moved.
     void movePlace(const Dim2& position) const;
-    static void movePlace(const Dim2& position, const ChildPlace& entry, Reach& reach);
     void stampChanged() const;
     // Whether a redraw is asked for and this node is stamped in the present round.
     bool isStampedForRedraw() const;
@@ -216,34 +218,16 @@ private:
     GuiNode* above = nullptr;
 };
 
-inline GuiNode::Reach GuiNode::reachOf(const ChildPlace& place, const Dim2& position)
+inline double GuiNode::downOf(const Dim& down)
 {
-    constexpr double INFINITE = std::numeric_limits<double>::infinity();
-    if (!place.object)
-        return {INFINITE, -INFINITE}; // nowhere
-    if (!place.followsPosition)
-        return {-INFINITE, INFINITE}; // everywhere
-    return reachAt(place.extent, position.Y);
+    return down.Scale == 0 && isNear(down.Offset) ? down.Offset : std::numeric_limits<double>::quiet_NaN();
 }
 
-inline GuiNode::Reach GuiNode::reachAt(const Rect& extent, const Dim& down)
-{
-    constexpr double INFINITE = std::numeric_limits<double>::infinity();
-    if (down.Scale != 0 || !isNear(down.Offset))
-        return {-INFINITE, INFINITE}; // everywhere
-    return {down.Offset + extent.Min.Y, down.Offset + extent.Max.Y};
-}
-
+// A stale entry's offset is worked out afresh with the rest of it.
 inline void GuiNode::movePlace(const Dim2& position) const
 {
-    if (ChildPlaces* list = above->places.get(); list && slot < list->reaches.size()) // the shorter to measure
-        movePlace(position, list->entries[slot], list->reaches[slot]);
-}
-
-inline void GuiNode::movePlace(const Dim2& position, const ChildPlace& entry, Reach& reach)
-{
-    if (entry.followsPosition)
-        reach = reachAt(entry.extent, position.Y);
+    if (ChildPlaces* list = above->places.get(); list && slot < list->downs.size())
+        list->downs[slot] = downOf(position.Y);
 }
 
 inline void GuiNode::onMovedInTurn(const Dim2& position, MoveRun& run) const
@@ -252,13 +236,12 @@ inline void GuiNode::onMovedInTurn(const Dim2& position, MoveRun& run) const
         onMoved(Dim2(position)); // as in `GuiPosition::writeInTurn`, a copy made only here
         ChildPlaces* list = above ? above->places.get() : nullptr;
         run.parent = above;
-        run.entries = list ? list->entries.data() : nullptr;
-        run.reaches = list ? list->reaches.data() : nullptr;
-        run.count = list ? list->reaches.size() : 0;
+        run.downs = list ? list->downs.data() : nullptr;
+        run.count = list ? list->downs.size() : 0;
         return;
     }
     if (slot < run.count) // the parent was stamped and its extent forgotten at the first of the moves
-        movePlace(position, run.entries[slot], run.reaches[slot]);
+        run.downs[slot] = downOf(position.Y);
 }
 
 } // namespace quelmar

@@ -353,10 +353,11 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
             viewTop = around.clip.Min.Y - area.Min.Y - CULL_MARGIN;
             viewBottom = around.clip.Max.Y - area.Min.Y + CULL_MARGIN;
         }
-        // Most of a long list lies out of view: its reaches are only compared, and what is left out is told once.
-        const std::span<const GuiNode::Reach> reaches = places->reaches;
+        // Most of a long list lies out of view: its reaches are only compared, and what is left out is told once. Not a
+        // number is in view.
+        const std::size_t count = places->entries.size();
         const auto inView = [&](const GuiNode::Reach& reach) {
-            return reach.top <= viewBottom && viewTop <= reach.bottom;
+            return !(reach.top > viewBottom) && !(viewTop > reach.bottom);
         };
         const auto placeAt = [&](std::size_t index) {
             const GuiNode::ChildPlace& child = places->entries[index];
@@ -366,15 +367,15 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         // Until a shown child is found out of view, each is asked both; from then on only whether it is in view.
         bool leftOut = false;
         std::size_t index = 0;
-        for (; index < reaches.size() && !leftOut; ++index) {
-            const GuiNode::Reach reach = reaches[index];
+        for (; index < count && !leftOut; ++index) {
+            const GuiNode::Reach reach = places->reachAt(index);
             if (inView(reach))
                 placeAt(index);
             else
                 leftOut = reach.top <= reach.bottom; // a shown child: a hidden one reaches nowhere
         }
-        for (; index < reaches.size(); ++index) {
-            if (inView(reaches[index]))
+        for (; index < count; ++index) {
+            if (inView(places->reachAt(index)))
                 placeAt(index);
         }
         if (leftOut && around.leftOut)
