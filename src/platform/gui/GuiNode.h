@@ -18,6 +18,10 @@ class GuiRoot;
 struct Stage;
 struct StageLink;
 
+// A line of the first-level cache, to which a GUI node aligns what a move reads. A class that holds a GUI object as a
+// virtual base aligns itself to one too, so that its own part of an object lies as its alignment says.
+inline constexpr std::size_t LINE_BYTES = 64;
+
 class GuiNode : public Object {
     friend class Screen;
 
@@ -209,13 +213,16 @@ private:
     int resizes = 0;
     std::vector<GuiNode*> laidOut;
 
-    // What a move reads and writes, side by side and last, next to a GUI object's position, which it declares first.
-    int watchedInSubtree = 0;
-    bool hearsChanges = false;
-    mutable std::uint32_t slot = 0;
     // The stage round in which this node or a descendant last changed (see `StageLink::round`).
     mutable std::uint64_t changedIn = 0;
-    GuiNode* above = nullptr;
+
+    // What a move reads, last and from the start of a line of memory. A derived class's members follow at once, so
+    // that a GUI object's position, which it declares first, fills the rest of the line up to the value, which comes
+    // next: a move of one of many rows then reads and writes two lines of the row.
+    alignas(LINE_BYTES) GuiNode* above = nullptr;
+    mutable std::uint32_t slot = 0;
+    int watchedInSubtree = 0;
+    bool hearsChanges = false;
 };
 
 inline double GuiNode::downOf(const Dim& down)

@@ -173,7 +173,7 @@ public:
 };
 
 // What the text button and the image button share. A touch gives the primary button's events.
-class GuiButton : public virtual GuiObject {
+class alignas(LINE_BYTES) GuiButton : public virtual GuiObject {
 public:
     enum class Pointer { Away, Over, Down };
 

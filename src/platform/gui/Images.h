@@ -5,7 +5,7 @@
 
 namespace quelmar {
 
-class ImageObject : public virtual GuiObject {
+class alignas(LINE_BYTES) ImageObject : public virtual GuiObject {
 public:
     Property<std::string> Image{this, "Image"};
     Property<Color> ImageColor{this, "ImageColor", WHITE};

@@ -14,7 +14,7 @@ inline constexpr std::string_view REFUSED_TEXT = "Label";
 
 class Gradient;
 
-class TextObject : public virtual GuiObject {
+class alignas(LINE_BYTES) TextObject : public virtual GuiObject {
     static Vec2 boundsOf(const Object& object);
     static bool fitsOf(const Object& object);
 
