@@ -240,6 +240,29 @@ TEST(Json, RoundTripsAndRefusesBadText)
         EXPECT_FALSE(tryDecodeJson(bad));
 }
 
+// Whole numbers, the usual case, and everything else, to fourteen significant figures.
+TEST(Numbers, AreWrittenToFourteenFiguresAndWholeOnesInFullBelowAHundredTrillion)
+{
+    const std::pair<double, const char*> cases[]{
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {-1, "-1"},
+        {5001, "5001"},
+        {99'999'999'999'999, "99999999999999"},
+        {-99'999'999'999'999, "-99999999999999"},
+        {1e14, "1e+14"},
+        {-1e14, "-1e+14"},
+        {4'503'599'627'370'497, "4.5035996273705e+15"},
+        {2.5, "2.5"},
+        {1.0 / 3, "0.33333333333333"},
+        {99'999'999'999'999.5, "1e+14"},
+        {HUGE_VAL, "inf"},
+        {std::nan(""), "nan"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(numberToText(number), text) << number;
+}
+
 TEST(Utf8, CutsOnlyAtCharacterBoundaries)
 {
     EXPECT_EQ(utf8::prefix("a€b", 3), "a");

@@ -174,9 +174,17 @@ Value argument(const List& arguments, std::size_t index)
 std::string numberToText(double number)
 {
     constexpr int SIGNIFICANT_DIGITS = 14;
+    constexpr double FIRST_WITH_EXPONENT = 1e14; // the first whole number with more figures than that
     if (std::isnan(number))
         return "nan";
     std::array<char, 32> text{};
+    // A whole number below it comes out as its digits, which the integer's own conversion gives at a fraction of the
+    // cost. Negative zero keeps its sign.
+    if (std::abs(number) < FIRST_WITH_EXPONENT && number == std::trunc(number) &&
+        (number != 0 || !std::signbit(number))) {
+        const auto written = std::to_chars(text.data(), text.data() + text.size(), static_cast<std::int64_t>(number));
+        return {text.data(), written.ptr};
+    }
     const auto written =
         std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::general, SIGNIFICANT_DIGITS);
     return {text.data(), written.ptr};
