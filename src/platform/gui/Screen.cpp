@@ -343,7 +343,9 @@ void Screen::placeChildren(const GuiNode& parent, Vec2 corner, const Surrounding
         else if (around.leftOut)
             *around.leftOut = true;
     };
-    if (const auto* places = parent.childPlaces()) {
+    // A screen that works everything out afresh asks every child in full, so that it checks what the first pass
+    // below leaves out.
+    if (const auto* places = keepsWork ? parent.childPlaces() : nullptr) {
         // A first pass compares each child's reach with the clip, both from the top of the content area; it leaves
         // out only children that the full test would leave out too.
         double viewTop = -INFINITY;
