@@ -199,14 +199,18 @@ TEST_F(GuiTest, AmongManyRowsThoseThatJustReachInOrComeBackFromFarAwayAreDrawn)
     constexpr double FAR = 1e17; // where lengths are rounded to 16 pixels
     const auto list = label("", {prop::Size = {0, 100, 0, 100}, prop::Clips = true});
     const auto distant = label("", {prop::Position = {0, 0, 0, -FAR}, prop::Size = {0, 100, 0, 100}});
+    // So tall that the nearest single-precision length to its height is 10 pixels shorter: its foot, 5 pixels into
+    // the view, holds its text.
+    constexpr double TALL = 5e8 + 10;
     for (int index = 0; index < ROWS; ++index) {
-        const double top = index == 0 ? 99.99 : index == 1 ? -9.99 : 500 + index;
-        label("near" + std::to_string(index), {prop::Position = {0, 0, 0, top}, prop::Size = {1, 0, 0, 10},
-                                               prop::BorderWidth = 0, prop::Parent = list});
+        const double top = index == 0 ? 99.99 : index == 1 ? -9.99 : index == 2 ? 5 - TALL : 500 + index;
+        label("near" + std::to_string(index), {prop::Position = {0, 0, 0, top},
+                                               prop::Size = {1, 0, 0, index == 2 ? TALL : 10}, prop::BorderWidth = 0,
+                                               prop::TextAlignY = AlignY::Bottom, prop::Parent = list});
         label("far" + std::to_string(index), {prop::Position = {0, 200, 0, index == 0 ? FAR + 40 : 0},
                                               prop::Size = {0, 20, 0, 20}, prop::Parent = distant});
     }
-    EXPECT_THAT(play.drawnTexts(), ElementsAre("near0", "near1", "far0"));
+    EXPECT_THAT(play.drawnTexts(), ElementsAre("near0", "near1", "near2", "far0"));
 }
 
 // What a list keeps of its rows across their moves is what it works out afresh of rows placed there from the start:

@@ -6,6 +6,8 @@
 #include "platform/runtime/Scope.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace quelmar {
@@ -201,13 +203,23 @@ void GuiNode::refreshPlace(std::size_t index) const
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
     places->downs[index] = child ? downOf(child->Position->Y) : 0; // as a move would write it
     if (!child || !child->Visible) {
-        places->spans[index] = {INFINITE, -INFINITE}; // nowhere
+        places->spans[index] = Span::around(INFINITE, -INFINITE); // nowhere
         return;
     }
     entry.object = laidOut[index]->asGuiObject();
     entry.extent = child->extent();
     const bool isNearSpan = isNear(entry.extent.Min.Y) && isNear(entry.extent.Max.Y);
-    places->spans[index] = isNearSpan ? Reach{entry.extent.Min.Y, entry.extent.Max.Y} : Reach{-INFINITE, INFINITE};
+    places->spans[index] = isNearSpan ? Span::around(entry.extent.Min.Y, entry.extent.Max.Y) : Span::around(-INFINITE, INFINITE);
+}
+
+GuiNode::Span GuiNode::Span::around(double top, double bottom)
+{
+    Span span{static_cast<float>(top), static_cast<float>(bottom)};
+    if (span.top > top)
+        span.top = std::nextafter(span.top, -std::numeric_limits<float>::infinity());
+    if (span.bottom < bottom)
+        span.bottom = std::nextafter(span.bottom, std::numeric_limits<float>::infinity());
+    return span;
 }
 
 void GuiNode::invalidateParentExtent()

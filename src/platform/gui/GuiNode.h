@@ -66,16 +66,26 @@ public:
     // Not a number is not near.
     static bool isNear(double length) { return std::abs(length) < NEAR_LENGTH; }
 
+    // How far a child's extent reaches up and down from its corner, rounded outwards to single precision: half the
+    // room of a reach, and never less than the extent.
+    struct Span {
+        float top = 0;
+        float bottom = 0;
+
+        static Span around(double top, double bottom);
+    };
+
     // Each entry belongs to the child at the same index of `guiChildren()`.
     struct ChildPlaceList {
         std::vector<ChildPlace> entries;
         // How far each child reaches up and down, from the top of the content area: what a quick first pass needs to
         // leave out the children that lie above or below the clip. That is its span moved down by its offset, kept
         // apart so that a move writes the offset alone, and nothing else of the child's places.
-        std::vector<Reach> spans;  // from its corner; everywhere where the extent is not near, nowhere while hidden
+        std::vector<Span> spans;   // everywhere where the extent is not near, nowhere while hidden
         std::vector<double> downs; // not a number where the child reaches everywhere wherever its extent lies
 
-        // Either way of reaching everywhere comes to not a number or infinities, which no clip leaves out.
+        // Either way of reaching everywhere comes to not a number or infinities, which no clip leaves out. As a sum
+        // rounds no lower for a larger term, the reach holds the child's extent moved down by the offset.
         Reach reachAt(std::size_t index) const
         {
             return {downs[index] + spans[index].top, downs[index] + spans[index].bottom};
