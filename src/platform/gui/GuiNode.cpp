@@ -115,7 +115,7 @@ bool GuiNode::forgetSize()
     sizeIsValid = false;
     forgetExtent();
     if (link)
-        changedIn = link->round; // under a node that is stamped already
+        changedIn = ownChangedIn = link->round; // under a node that is stamped already
     return true;
 }
 
@@ -147,7 +147,7 @@ void GuiNode::onMoved(const Dim2& position) const
         return;
     }
     if (!above->isStampedForRedraw())
-        above->requestRedraw();
+        above->requestRedrawBelow();
     movePlace(position);
     if (above->extentIsValid) // seldom, when many children move in a row
         above->invalidateExtent();
@@ -252,6 +252,14 @@ void GuiNode::requestRedraw() const
 {
     if (!link)
         return;
+    ownChangedIn = link->round;
+    requestRedrawBelow();
+}
+
+void GuiNode::requestRedrawBelow() const
+{
+    if (!link)
+        return;
     link->needsRedraw = true;
     stampChanged();
 }
@@ -289,7 +297,7 @@ void GuiNode::joinStage(const Ref<StageLink>& newLink)
     if (!newLink || newLink == link)
         return;
     link = newLink;
-    changedIn = link->round; // whatever another screen drew of it means nothing here
+    changedIn = ownChangedIn = link->round; // whatever another screen drew of it means nothing here
     onStageJoined();
     for (GuiNode* child : laidOut)
         child->joinStage(newLink);

@@ -141,7 +141,8 @@ protected:
     bool isWatchedBelow() const { return watchedInSubtree > 0; }
     // Whether a handler was ever connected to `PropertyChanged`: told here, where a move reads it.
     bool mayHearChanges() const { return hearsChanges; }
-    // Stamps this node and its ancestors as changed, so that the screen draws them afresh.
+    // Stamps this node and its ancestors as changed, so that the screen draws them afresh: this node's own drawing,
+    // and of the ancestors what lies below them.
     void requestRedraw() const;
     void countLayout() const;
 
@@ -211,6 +212,8 @@ private:
     // Gives this node's entry in its parent's list of child places the offset down to which it has moved.
     void movePlace(const Dim2& position) const;
     void stampChanged() const;
+    // As `requestRedraw`, for a change below this node that leaves its own drawing as it was.
+    void requestRedrawBelow() const;
     // Whether a redraw is asked for and this node is stamped in the present round.
     bool isStampedForRedraw() const;
 
@@ -223,8 +226,10 @@ private:
     int resizes = 0;
     std::vector<GuiNode*> laidOut;
 
-    // The stage round in which this node or a descendant last changed (see `StageLink::round`).
+    // The stage round in which this node or a descendant last changed (see `StageLink::round`), and in which what
+    // this node draws of itself last changed: its properties, its size or its stage.
     mutable std::uint64_t changedIn = 0;
+    mutable std::uint64_t ownChangedIn = 0;
 
     // What a move reads, last and from the start of a line of memory. A derived class's members follow at once, so
     // that a GUI object's position, which it declares first, fills the rest of the line up to the value, which comes

@@ -402,7 +402,9 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     // What it placed and drew before makes way for what it places and draws now.
     std::size_t wasEnd = 0;
     Placed entry{.object = &object, .clip = outer.clip, .zIndex = object.ZIndex, .takesPointer = outer.takesPointer};
+    Placed before; // its own entry, where it is there
     if (was) {
+        before = *was;
         wasEnd = object.placedAt + was->subtreeSize;
         entry.itemsBegin = was->itemsBegin;
         entry.itemsEnd = was->itemsEnd;
@@ -428,6 +430,14 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
                          .outerShift = outer.shift});
         entry.turn = static_cast<std::uint32_t>(turns.size());
     }
+    // Where only something below it has changed and it lies as it did, it draws what it drew: its own items are taken
+    // over as a kept entry's. Whether they left out anything for lying outside the clip is not kept apart from its
+    // children's being left out, so it counts as having done so where either was.
+    const bool drawsAsBefore = was && object.ownChangedIn <= roundBefore && &object != highlighted.get() &&
+                               before.rect == rect && before.clip == outer.clip &&
+                               rotationOf(before, turnsBefore) == around.rotation;
+    entry.isKept = drawsAsBefore;
+    entry.freesPointer = drawsAsBefore && before.freesPointer;
     placed.push_back(entry);
     if (object.Clips && around.rotation == 0)
         around.clip = around.clip.intersected(rect);
@@ -441,6 +451,9 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
             const bool barsWere = bars && bars->isBars && bars->object == &object;
             entry.itemsBegin = barsWere ? bars->itemsBegin : 0;
             entry.itemsEnd = barsWere ? bars->itemsEnd : 0;
+            entry.isKept = drawsAsBefore && barsWere;
+            entry.clipsNothing = !entry.isKept || bars->clipsNothing;
+            entry.freesPointer = false;
         }
     } else {
         leftOut = !object.guiChildren().empty();
@@ -449,7 +462,7 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     if (entry.isBars)
         placed.push_back(entry);
     placed[index].subtreeSize = static_cast<std::uint32_t>(placed.size() - index);
-    placed[index].clipsNothing = !leftOut;
+    placed[index].clipsNothing = !leftOut && (!drawsAsBefore || before.clipsNothing);
     placed[index].zIsUniform = sharesZ(index);
 }
 
