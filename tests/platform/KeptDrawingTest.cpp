@@ -350,6 +350,34 @@ TEST_F(KeptDrawingTest, ARowWhoseTextRunsPastItsBoxOutOfTheClipIsDrawnObjectByOb
     }
 }
 
+// A label whose last line lies below the clip, while only a mark inside it changes: it draws what it drew, and still
+// counts as having left that line out, so that moving its row up draws the line as worked out afresh.
+TEST_F(KeptDrawingTest, ALabelThatDrawsAsBeforeWhileItsChildChangesStillCountsTheLineThatItLeftOut)
+{
+    constexpr double ROW_TOP = 170; // the lines from 170 to 230, and the clip's bottom at 200
+    constexpr double UP = 40;
+    both([&](Side& side) {
+        const auto clip = makeClip(side);
+        const auto row = Create<Frame>({prop::Name = "Row", prop::Position = {0, 0, 0, ROW_TOP},
+                                        prop::Size = {0, 200, 0, 20}, prop::Parent = clip});
+        const auto lines = Create<TextLabel>({prop::Name = "Lines", prop::Text = "one\ntwo\nthree", prop::FontSize = 20,
+                                              prop::TextAlignY = AlignY::Top, prop::Size = {0, 100, 0, 20},
+                                              prop::Parent = row});
+        side.objects.push_back(Create<Frame>({prop::Name = "Mark", prop::Position = {0, 80, 0, 5},
+                                              prop::Size = {0, 10, 0, 10}, prop::Parent = lines}));
+        side.objects.push_back(row);
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(0));
+    both([&](Side& side) {
+        side.objects[0]->BackgroundColor = Color::rgb(200, 40, 40);
+        side.play.step();
+    });
+    ASSERT_NO_FATAL_FAILURE(checkFrame(1));
+    moveLast({0, 0, 0, ROW_TOP - UP});
+    ASSERT_NO_FATAL_FAILURE(checkFrame(2));
+}
+
 // A row that clips its label, moved from inside the clip to across its bottom edge, and on: it and what it clips are cut
 // by the clip it moves into, and what leaves the clip altogether is left out. Beside it, a frame that clips as much as
 // the clip around it, and is moved as much.

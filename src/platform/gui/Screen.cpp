@@ -431,13 +431,13 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
         entry.turn = static_cast<std::uint32_t>(turns.size());
     }
     // Where only something below it has changed and it lies as it did, it draws what it drew: its own items are taken
-    // over as a kept entry's. Whether they left out anything for lying outside the clip is not kept apart from its
-    // children's being left out, so it counts as having done so where either was.
+    // over as a kept entry's, and leave out what they left out.
     const bool drawsAsBefore = was && object.ownChangedIn <= roundBefore && &object != highlighted.get() &&
                                before.rect == rect && before.clip == outer.clip &&
                                rotationOf(before, turnsBefore) == around.rotation;
     entry.isKept = drawsAsBefore;
     entry.freesPointer = drawsAsBefore && before.freesPointer;
+    entry.ownClipsNothing = !drawsAsBefore || before.ownClipsNothing;
     placed.push_back(entry);
     if (object.Clips && around.rotation == 0)
         around.clip = around.clip.intersected(rect);
@@ -452,7 +452,8 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
             entry.itemsBegin = barsWere ? bars->itemsBegin : 0;
             entry.itemsEnd = barsWere ? bars->itemsEnd : 0;
             entry.isKept = drawsAsBefore && barsWere;
-            entry.clipsNothing = !entry.isKept || bars->clipsNothing;
+            entry.ownClipsNothing = !entry.isKept || bars->ownClipsNothing;
+            entry.clipsNothing = entry.ownClipsNothing;
             entry.freesPointer = false;
         }
     } else {
@@ -462,7 +463,7 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     if (entry.isBars)
         placed.push_back(entry);
     placed[index].subtreeSize = static_cast<std::uint32_t>(placed.size() - index);
-    placed[index].clipsNothing = !leftOut && (!drawsAsBefore || before.clipsNothing);
+    placed[index].clipsNothing = !leftOut && placed[index].ownClipsNothing;
     placed[index].zIsUniform = sharesZ(index);
 }
 
@@ -630,7 +631,8 @@ void Screen::paintAfresh(Placed& each)
         if (each.object == highlighted.get())
             paintHighlight(each);
     }
-    each.clipsNothing = each.clipsNothing && !canvas.clippedAway();
+    each.ownClipsNothing = !canvas.clippedAway();
+    each.clipsNothing = each.clipsNothing && each.ownClipsNothing;
     list.freesPointer = list.freesPointer || each.freesPointer;
 }
 

@@ -94,8 +94,9 @@ private:
         // Taken over unchanged from the refresh before, with its draw items.
         bool isKept = false;
         bool freesPointer = false;
-        // Whether painting it left out nothing for lying outside the clip.
+        // Whether painting it left out nothing for lying outside the clip, and of that, whether its own items did.
         bool clipsNothing = true;
+        bool ownClipsNothing = true;
         // Heads a subtree taken over from the refresh before whose entries share one z and hold nothing highlighted:
         // they follow one another in the order as in the tree, and their draw items are one run, painted at once. Set
         // only on the entry at which a subtree is taken over.
