@@ -7,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace quelmar {
 namespace {
@@ -501,7 +503,8 @@ bool Screen::keep(GuiObject& object, const Placed& was, Vec2 corner, const Surro
     const Vec2 movedBy = corner - wasTurned.corner;
     const bool stays = wasPlacedIn(wasTurned, was, corner, outer);
     const std::uint32_t from = object.placedAt;
-    const Fit fit = stays || !canMove(wasTurned, was, outer) ? Fit::Not : canMoveWithin(from, movedBy, outer.clip);
+    const Fit fit =
+        stays || !canMove(wasTurned, was, outer) ? Fit::Not : canMoveWithin(from, movedBy, object, corner, outer.clip);
     if (!stays && fit == Fit::Not)
         return false;
 
@@ -540,10 +543,14 @@ bool Screen::canMove(const Turn& was, const Placed& wasPlaced, const Surrounding
 // edge of the clip from outside, every clip from inside it was whole, and moves with it cut by that clip (see
 // `clipMoved`); each of those clips must keep some room, and each rectangle that crosses the edge some room inside its
 // clip, so that nothing comes to be left out (as an object's extent holds its rectangle) and no rounding of where it
-// lies can tell otherwise (but for items beyond an object's bounds: see `copyMovedItems`). A rectangle as large as the
-// clip from outside keeps a subtree that crosses it from moving, as its clip would be one from inside that cannot be
-// told from that clip.
-Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const
+// lies can tell otherwise (but for items beyond an object's bounds: see `copyMovedItems`). A rectangle that comes to
+// touch its clip and no more, as a row's part that lies on the edge does, keeps the subtree moving only where it clips
+// nothing and placing it afresh from the corner of `object`, the subtree's root, gives the very rectangle and clip, so
+// that both screens see it touch. A rectangle as large as
+// the clip from outside keeps a subtree that crosses it from moving, as its clip would be one from inside that cannot
+// be told from that clip.
+Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const GuiObject& object, Vec2 corner,
+                                  const Rect& outerClip) const
 {
     // A rectangle's reach before and after the move spans from its corners moved back and on by these, which are the
     // sums that give its corners once moved, or its own corners: so the clip holds the span where it holds both.
@@ -566,9 +573,42 @@ Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& ou
     const bool keepsRoom = placed.allEarlier(head, end, [&](const Placed& each) {
         const Rect clip = clipMoved(each.clip, movedBy, outerClip, true);
         const Rect rect = each.rect.moved(movedBy);
-        return !clip.isEmpty() && (holds(outerClip, rect) || !rect.intersected(clip).isEmpty());
+        if (clip.isEmpty())
+            return false;
+        if (holds(outerClip, rect) || !rect.intersected(clip).isEmpty())
+            return true;
+        if (!rect.touches(clip) || each.object->Clips) // what it clips would be left with no room
+            return false;
+        const std::optional<std::pair<Rect, Rect>> afresh = placeAfresh(object, corner, outerClip, *each.object);
+        return afresh && afresh->first == rect && afresh->second == clip;
     });
     return keepsRoom ? Fit::Across : Fit::Not;
+}
+
+// The rectangle and clip that placing the subtree of `root` afresh from that corner, in that clip, gives an object in
+// it, as `place` and `placeChildren` work them out where nothing turns; none where the object is not in the subtree.
+std::optional<std::pair<Rect, Rect>> Screen::placeAfresh(const GuiObject& root, Vec2 corner, const Rect& clip,
+                                                         const GuiObject& object)
+{
+    std::vector<const GuiObject*> line; // from the object up to a child of the root
+    for (const GuiObject* each = &object; each != &root;) {
+        line.push_back(each);
+        const GuiNode* parent = each->guiParent();
+        each = parent ? parent->asGuiObject() : nullptr;
+        if (!each)
+            return std::nullopt;
+    }
+    Vec2 at = corner;
+    Rect within = clip;
+    const GuiObject* parent = &root;
+    for (auto child = line.rbegin(); child != line.rend(); ++child) {
+        if (parent->Clips)
+            within = within.intersected(Rect::at(at, parent->AbsoluteSize));
+        const Rect area = parent->contentArea().moved(at);
+        at = area.Min + (*child)->Position->resolve(area.size());
+        parent = *child;
+    }
+    return std::pair{Rect::at(at, object.AbsoluteSize), within};
 }
 
 // Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved. Of a

@@ -147,7 +147,10 @@ private:
     double rotationOf(const Placed& each) const { return rotationOf(each, turns); }
     static bool wasPlacedIn(const Turn& was, const Placed& wasPlaced, Vec2 corner, const Surroundings& outer);
     static bool canMove(const Turn& was, const Placed& wasPlaced, const Surroundings& outer);
-    Fit canMoveWithin(std::size_t head, Vec2 movedBy, const Rect& outerClip) const;
+    Fit canMoveWithin(std::size_t head, Vec2 movedBy, const GuiObject& object, Vec2 corner,
+                      const Rect& outerClip) const;
+    static std::optional<std::pair<Rect, Rect>> placeAfresh(const GuiObject& root, Vec2 corner, const Rect& clip,
+                                                            const GuiObject& object);
     void moveKept(std::size_t first, const Move& kept, bool isBlock);
     void paintAll();
     std::size_t paintBlock(std::uint32_t first, bool freedPointer);
