@@ -498,6 +498,39 @@ TEST_F(KeptDrawingTest, ARowMovedOntoTheEdgeOfItsClipDrawsNothingOfWhatItClips)
     }
 }
 
+// A label moved from inside the clip to just outside its left edge, its box touching the edge and no more, with its
+// text set against its right side. The box, moved, is the box placed afresh, but the text's right end is a sum of other
+// terms: moved, it lies on the edge, and placed afresh a rounding short of it, so that only the kept screen draws it.
+TEST_F(KeptDrawingTest, ALabelMovedToTouchTheEdgeOfItsClipDrawsItsTextAsWorkedOutAfresh)
+{
+    constexpr int FONT_SIZE = 8; // a line 12 high, each letter 4.8 wide
+    struct Case {
+        const char* name;
+        const char* text;
+        double width; // of the label
+        double left;  // where it lies before the move
+    };
+    const std::array cases{
+        Case{"one letter", "a", 36.9, 40.1},
+        Case{"two letters", "ab", 73.7, 54.8},
+    };
+    for (const Case& each : cases) {
+        both([&](Side& side) {
+            side.objects.clear();
+            side.play.client.root->destroyChildren();
+            const auto clip = makeClip(side);
+            side.objects.push_back(Create<TextLabel>(
+                {prop::Name = "Label", prop::Text = each.text, prop::FontSize = FONT_SIZE,
+                 prop::TextAlignX = AlignX::Right, prop::Position = {0, each.left, 0, 50},
+                 prop::Size = {0, each.width, 0, FONT_SIZE}, prop::Parent = clip}));
+            side.play.step();
+        });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(0)) << each.name;
+        moveLast({0, -each.width, 0, 50});
+        EXPECT_NO_FATAL_FAILURE(checkFrame(1)) << each.name;
+    }
+}
+
 // What each object reads back, on either side: sizes worked out as they are kept against sizes worked out afresh.
 void expectSameLayout(const Side& kept, const Side& fresh, const std::string& where)
 {

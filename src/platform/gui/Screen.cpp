@@ -29,6 +29,12 @@ bool holds(const Rect& outer, const Rect& inner)
            inner.Max.Y <= outer.Max.Y;
 }
 
+// Whether a rectangle of a subtree moved across the edge of the clip from outside keeps no room inside its own clip.
+bool hasNoRoom(const Rect& rect, const Rect& clip, const Rect& outerClip)
+{
+    return !holds(outerClip, rect) && rect.intersected(clip).isEmpty();
+}
+
 // Where a clip from inside a subtree comes to lie when the subtree moves by `by` in the clip from outside: with it, cut
 // by that clip where the subtree `crosses` it. Before the move the clip lay wholly inside, so the cut is what the clips
 // in turn leave. Always inline: it runs for each entry and draw item that moves.
@@ -522,9 +528,12 @@ bool Screen::keep(GuiObject& object, const Placed& was, Vec2 corner, const Surro
     }
     // A highlighted object is painted afresh, so a subtree that holds it, drawn or not, is no block.
     const GuiObject* const lit = highlighted.get();
-    const bool headsBlock = placed[index].zIsUniform && !(lit && (lit == &object || lit->isDescendantOf(object)));
+    // So is one that only touches its clip once moved (see `canMoveWithin`).
+    const bool headsBlock = fit != Fit::Touching && placed[index].zIsUniform &&
+                            !(lit && (lit == &object || lit->isDescendantOf(object)));
     if (!stays)
-        moveKept(index, {movedBy, outer.clip, fit == Fit::Across}, headsBlock);
+        moveKept(index, {movedBy, outer.clip, fit == Fit::Across || fit == Fit::Touching}, headsBlock,
+                 fit == Fit::Touching);
     placed[index].headsBlock = headsBlock;
     object.placedAt = index;
     return true;
@@ -546,7 +555,8 @@ bool Screen::canMove(const Turn& was, const Placed& wasPlaced, const Surrounding
 // lies can tell otherwise (but for items beyond an object's bounds: see `copyMovedItems`). A rectangle that comes to
 // touch its clip and no more, as a row's part that lies on the edge does, keeps the subtree moving only where it clips
 // nothing and placing it afresh from the corner of `object`, the subtree's root, gives the very rectangle and clip, so
-// that both screens see it touch. A rectangle as large as
+// that both screens see it touch; its object is then painted afresh, as the items inside its rectangle are sums of
+// their own that may round otherwise. A rectangle as large as
 // the clip from outside keeps a subtree that crosses it from moving, as its clip would be one from inside that cannot
 // be told from that clip.
 Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const GuiObject& object, Vec2 corner,
@@ -558,6 +568,7 @@ Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const GuiObjec
     const Vec2 on{std::max(movedBy.X, 0.0), std::max(movedBy.Y, 0.0)};
     const std::size_t end = head + placed.earlier(head)->subtreeSize;
     bool crosses = false;
+    bool touches = false;
     const bool fits = placed.allEarlier(head, end, [&](const Placed& each) {
         if (!each.clipsNothing || rotationOf(each, turnsBefore) != 0)
             return false;
@@ -575,14 +586,17 @@ Screen::Fit Screen::canMoveWithin(std::size_t head, Vec2 movedBy, const GuiObjec
         const Rect rect = each.rect.moved(movedBy);
         if (clip.isEmpty())
             return false;
-        if (holds(outerClip, rect) || !rect.intersected(clip).isEmpty())
+        if (!hasNoRoom(rect, clip, outerClip))
             return true;
         if (!rect.touches(clip) || each.object->Clips) // what it clips would be left with no room
             return false;
         const std::optional<std::pair<Rect, Rect>> afresh = placeAfresh(object, corner, outerClip, *each.object);
+        touches = true;
         return afresh && afresh->first == rect && afresh->second == clip;
     });
-    return keepsRoom ? Fit::Across : Fit::Not;
+    if (!keepsRoom)
+        return Fit::Not;
+    return touches ? Fit::Touching : Fit::Across;
 }
 
 // The rectangle and clip that placing the subtree of `root` afresh from that corner, in that clip, gives an object in
@@ -613,8 +627,8 @@ std::optional<std::pair<Rect, Rect>> Screen::placeAfresh(const GuiObject& root, 
 
 // Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved. Of a
 // block only the head is marked as moved: painted as one, it is moved as its head says, and painted entry by entry, it
-// marks them first (see `paintBlock`).
-void Screen::moveKept(std::size_t first, const Move& kept, bool isBlock)
+// marks them first (see `paintBlock`). Where some of them come to only touch their clips, those are painted afresh.
+void Screen::moveKept(std::size_t first, const Move& kept, bool isBlock, bool touches)
 {
     moves.push_back(kept);
     const auto move = static_cast<std::uint32_t>(moves.size());
@@ -631,6 +645,8 @@ void Screen::moveKept(std::size_t first, const Move& kept, bool isBlock)
         each->rect = each->rect.moved(movedBy);
         if (each->clip != clip)
             each->clip = clipMoved(each->clip, movedBy, clip, crosses);
+        if (touches && hasNoRoom(each->rect, each->clip, clip))
+            each->isKept = false;
     }
     placed[first].move = move;
 }

@@ -123,8 +123,8 @@ private:
     };
 
     // How a subtree can be taken over moved: not at all, or lying wholly inside the clip from outside once moved, or
-    // across its edge.
-    enum class Fit { Not, Inside, Across };
+    // across its edge, or across it with a rectangle that then only touches its clip.
+    enum class Fit { Not, Inside, Across, Touching };
 
     struct Surroundings;
 
@@ -151,7 +151,7 @@ private:
                       const Rect& outerClip) const;
     static std::optional<std::pair<Rect, Rect>> placeAfresh(const GuiObject& root, Vec2 corner, const Rect& clip,
                                                             const GuiObject& object);
-    void moveKept(std::size_t first, const Move& kept, bool isBlock);
+    void moveKept(std::size_t first, const Move& kept, bool isBlock, bool touches);
     void paintAll();
     std::size_t paintBlock(std::uint32_t first, bool freedPointer);
     void paint(Placed& each);
