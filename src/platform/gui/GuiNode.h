@@ -158,9 +158,10 @@ protected:
 
     enum class Kind : std::uint8_t { GuiObject, ScreenRoot, Billboard, Container };
 
-    // Kept side by side, so that drawing can pass over a child that lies outside the clip at little cost. Set by the
-    // class of each kind.
-    Kind kind = Kind::GuiObject;
+    // Kept side by side on one line of memory with the size and the stamp below, so that drawing can pass over a
+    // child that lies outside the clip at little cost, and placing reads one line of a node that it takes over. Set by
+    // the class of each kind.
+    alignas(LINE_BYTES) Kind kind = Kind::GuiObject;
     mutable bool extentIsValid = false;
 
 private:
@@ -172,6 +173,13 @@ private:
 
 protected:
     mutable Rect cachedExtent;
+
+private:
+    mutable Vec2 cachedSize;
+    // The stage round in which this node or a descendant last changed (see `StageLink::round`).
+    mutable std::uint64_t changedIn = 0;
+
+protected:
     // The size of the area that its size was last worked out in, for `mayResizeIn`.
     mutable Vec2 measuredIn;
 
@@ -218,26 +226,22 @@ private:
     bool isStampedForRedraw() const;
 
     Ref<StageLink> link;
-    mutable std::unique_ptr<ChildPlaces> places;
-    mutable Vec2 cachedSize;
-    // The round in which a change of size last measured it again at once, and how many times it did then (see
-    // `invalidateSize`).
-    std::uint64_t resizedIn = 0;
-    int resizes = 0;
     std::vector<GuiNode*> laidOut;
+    // The round in which a change of size last measured it again at once (see `invalidateSize`).
+    std::uint64_t resizedIn = 0;
 
-    // The stage round in which this node or a descendant last changed (see `StageLink::round`), and in which what
-    // this node draws of itself last changed: its properties, its size or its stage.
-    mutable std::uint64_t changedIn = 0;
-    mutable std::uint64_t ownChangedIn = 0;
-
-    // What a move reads, last and from the start of a line of memory. A derived class's members follow at once, so
-    // that a GUI object's position, which it declares first, fills the rest of the line up to the value, which comes
-    // next: a move of one of many rows then reads and writes two lines of the row.
+    // What a move reads, last and from the start of a line of memory. A derived class's members follow at once: a GUI
+    // object's position, which it declares first, begins on this line and has its value on the next, so that a move
+    // of one of many rows reads and writes two lines of the row.
     alignas(LINE_BYTES) GuiNode* above = nullptr;
     mutable std::uint32_t slot = 0;
     int watchedInSubtree = 0;
     bool hearsChanges = false;
+    // The stage round in which what this node draws of itself last changed: its properties, its size or its stage.
+    mutable std::uint64_t ownChangedIn = 0;
+    mutable std::unique_ptr<ChildPlaces> places;
+    // How many times a change of size measured it again at once in `resizedIn`.
+    int resizes = 0;
 };
 
 inline double GuiNode::downOf(const Dim& down)
