@@ -422,7 +422,7 @@ void Screen::place(GuiObject& object, Vec2 corner, const Surroundings& outer)
     object.placedAt = index;
 
     Surroundings around = outer;
-    Rect rect = Rect::at(corner, object.AbsoluteSize);
+    Rect rect = Rect::at(corner, object.size());
     const bool turning = std::isfinite(object.Rotation) && (outer.rotation != 0 || object.Rotation != 0);
     if (turning) {
         const Vec2 center = rect.center().rotated(outer.rotation) + outer.shift;
@@ -617,12 +617,12 @@ std::optional<std::pair<Rect, Rect>> Screen::placeAfresh(const GuiObject& root, 
     const GuiObject* parent = &root;
     for (auto child = line.rbegin(); child != line.rend(); ++child) {
         if (parent->Clips)
-            within = within.intersected(Rect::at(at, parent->AbsoluteSize));
+            within = within.intersected(Rect::at(at, parent->size()));
         const Rect area = parent->contentArea().moved(at);
         at = area.Min + (*child)->Position->resolve(area.size());
         parent = *child;
     }
-    return std::pair{Rect::at(at, object.AbsoluteSize), within};
+    return std::pair{Rect::at(at, object.size()), within};
 }
 
 // Moves the entries from `first` on, a subtree just taken over unchanged inside, by as much as its root has moved. Of a
