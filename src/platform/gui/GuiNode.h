@@ -230,9 +230,10 @@ private:
     // The round in which a change of size last measured it again at once (see `invalidateSize`).
     std::uint64_t resizedIn = 0;
 
-    // What a move reads, last and from the start of a line of memory. A derived class's members follow at once: a GUI
-    // object's position, which it declares first, begins on this line and has its value on the next, so that a move
-    // of one of many rows reads and writes two lines of the row.
+    // What a move reads, from the start of a line of memory. Three more follow, and then at once a derived class's
+    // members: a GUI object's position, which it declares first, begins on this line and has its value on the next,
+    // so that a move of one of many rows reads and writes two lines of the row. Nothing more fits here without
+    // pushing the position's value across a line.
     alignas(LINE_BYTES) GuiNode* above = nullptr;
     mutable std::uint32_t slot = 0;
     int watchedInSubtree = 0;
