@@ -365,12 +365,25 @@ TEST_F(GuiTest, RowsMovedInTurnTellWhoeverListensToAnyOfThemHoweverTheyConnected
         return Value();
     });
     play.run([&] { heard.push_back("waited " + std::string(rows[27]->PropertyChanged.wait())); });
+    // A watch below a row, and one below a row that joins the list from another, with the watch already on it.
+    const auto watch = [&](const Ref<GuiObject>& parent, std::string name) {
+        const auto child = label("", {prop::Size = {0, 5, 0, 5}, prop::Parent = parent});
+        listener += child->AbsolutePosition.onChange([&heard, name] { heard.push_back(name); });
+    };
+    watch(rows[12], "watched below");
+    const auto elsewhere = label("", {prop::Position = {0, 300, 0, 0}, prop::Size = {0, 10, 0, 10}});
+    watch(elsewhere, "watched below, joined");
+    elsewhere->Parent = list;
+    rows.push_back(elsewhere);
+    play.step();
+    heard.clear();
 
     GuiObject::moveInTurn(
-        ROWS, [&](std::size_t index) -> GuiObject& { return *rows[index]; },
+        rows.size(), [&](std::size_t index) -> GuiObject& { return *rows[index]; },
         [](std::size_t index) { return Dim2{0, 0, 0, 10 * static_cast<double>(index)}; });
     play.step();
-    EXPECT_THAT(heard, testing::UnorderedElementsAre("connected Position", "by name Position", "waited Position"));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("connected Position", "by name Position", "waited Position",
+                                                     "watched below", "watched below, joined"));
 }
 
 // What is drawn again is drawn where it now is, whether the change was its own, an ancestor's or its new parent's.

@@ -39,8 +39,15 @@ GuiNode::~GuiNode()
 {
     for (GuiNode* child : laidOut) {
         child->above = nullptr;
+        child->moor();
         child->invalidateSize();
     }
+}
+
+void GuiNode::moor() const
+{
+    if (GuiObject* object = asGuiObject())
+        object->Position.mooring = mooring();
 }
 
 Vec2 GuiNode::positionOf(const Object& node)
@@ -182,6 +189,7 @@ const GuiNode::ChildPlaceList* GuiNode::childPlaces() const
         places->downs.resize(laidOut.size());
         for (std::size_t index = 0; index < laidOut.size(); ++index) {
             laidOut[index]->slot = static_cast<std::uint32_t>(index);
+            laidOut[index]->moor();
             places->stale.push_back(static_cast<std::uint32_t>(index));
         }
     }
@@ -197,6 +205,7 @@ void GuiNode::refreshPlace(std::size_t index) const
 {
     const GuiObject* child = laidOut[index]->asGuiObject();
     laidOut[index]->slot = static_cast<std::uint32_t>(index);
+    laidOut[index]->moor();
     ChildPlace& entry = places->entries[index];
     entry = {};
     entry.isStale = false;
@@ -340,6 +349,7 @@ void GuiNode::onReparented()
         above->invalidateExtent();
         joinStage(above->link);
     }
+    moor();
     invalidateSize();
     requestRedraw();
 }
@@ -352,14 +362,18 @@ void GuiNode::onWatched()
 
 void GuiNode::onConnected(const NamedEvent& event)
 {
-    if (&event == &PropertyChanged)
+    if (&event == &PropertyChanged) {
         hearsChanges = true;
+        moor();
+    }
 }
 
 void GuiNode::addWatched(int count)
 {
-    for (GuiNode* node = this; node && count != 0; node = node->above)
+    for (GuiNode* node = this; node && count != 0; node = node->above) {
         node->watchedInSubtree += count;
+        node->moor();
+    }
 }
 
 } // namespace quelmar

@@ -92,6 +92,16 @@ public:
         }
     };
 
+    // What a move of one of many children in turn reads of the child's node: its parent, its slot, and whether a move
+    // of it is to be told the general way. A GUI object keeps a copy of it on the line of memory of its position's
+    // value (see `GuiPosition`), so that such a move reads and writes that line of the object alone; the node writes
+    // the copy whenever it changes one of these (see `moor`).
+    struct Mooring {
+        const GuiNode* parent = nullptr;
+        std::uint32_t slot = 0;
+        bool isHeard = false; // a handler may hear of its changes, or something in its subtree is watched
+    };
+
     // What the moves of one parent's children in turn share: the parent, whose stamp and extent the first of them
     // saw to, and where its list of child places lies, which moves alone leave where it is.
     class MoveRun {
@@ -192,11 +202,15 @@ protected:
     // later.
     void onMoved(const Dim2& position) const;
     // As `onMoved`, for one of many objects moved in turn with nothing else done between the moves, as `run` has
-    // them: what the moves of one parent's children share is seen to once.
-    void onMovedInTurn(const Dim2& position, MoveRun& run) const;
+    // them: what the moves of one parent's children share is seen to once. `moored` is this node's mooring.
+    void onMovedInTurn(const Dim2& position, const Mooring& moored, MoveRun& run) const;
+    // What this node's mooring is now.
+    Mooring mooring() const { return {above, slot, hearsChanges || watchedInSubtree > 0}; }
     void forgetExtent() const;
 
 private:
+    // Copies the mooring of a GUI object to its position, after a change of it.
+    void moor() const;
     void forgetSizes();
     bool forgetSize();
     void addWatched(int count);
@@ -230,19 +244,18 @@ private:
     // The round in which a change of size last measured it again at once (see `invalidateSize`).
     std::uint64_t resizedIn = 0;
 
-    // What a move reads, from the start of a line of memory. Three more follow, and then at once a derived class's
-    // members: a GUI object's position, which it declares first, begins on this line and has its value on the next,
-    // so that a move of one of many rows reads and writes two lines of the row. Nothing more fits here without
-    // pushing the position's value across a line.
+    // What a move reads of a node (see `Mooring`), from the start of a line of memory. Three more follow, and then at
+    // once a derived class's members: a GUI object's position, which it declares first, begins on this line, and its
+    // value and the copy of the mooring fill the next. Nothing more fits here without pushing them across a line.
     alignas(LINE_BYTES) GuiNode* above = nullptr;
     mutable std::uint32_t slot = 0;
     int watchedInSubtree = 0;
     bool hearsChanges = false;
+    // How many times a change of size measured it again at once in `resizedIn`.
+    int resizes = 0;
     // The stage round in which what this node draws of itself last changed: its properties, its size or its stage.
     mutable std::uint64_t ownChangedIn = 0;
     mutable std::unique_ptr<ChildPlaces> places;
-    // How many times a change of size measured it again at once in `resizedIn`.
-    int resizes = 0;
 };
 
 inline double GuiNode::downOf(const Dim& down)
@@ -257,9 +270,9 @@ inline void GuiNode::movePlace(const Dim2& position) const
         list->downs[slot] = downOf(position.Y);
 }
 
-inline void GuiNode::onMovedInTurn(const Dim2& position, MoveRun& run) const
+inline void GuiNode::onMovedInTurn(const Dim2& position, const Mooring& moored, MoveRun& run) const
 {
-    if (!above || above != run.parent) {
+    if (!moored.parent || moored.parent != run.parent) {
         onMoved(Dim2(position)); // as in `GuiPosition::writeInTurn`, a copy made only here
         ChildPlaces* list = above ? above->places.get() : nullptr;
         run.parent = above;
@@ -267,8 +280,8 @@ inline void GuiNode::onMovedInTurn(const Dim2& position, MoveRun& run) const
         run.count = list ? list->downs.size() : 0;
         return;
     }
-    if (slot < run.count) // the parent was stamped and its extent forgotten at the first of the moves
-        run.downs[slot] = downOf(position.Y);
+    if (moored.slot < run.count) // the parent was stamped and its extent forgotten at the first of the moves
+        run.downs[moored.slot] = downOf(position.Y);
 }
 
 } // namespace quelmar

@@ -35,12 +35,16 @@ public:
     GuiPosition& operator=(GuiPosition& other) { return *this = other.get(); }
 
 private:
+    friend class GuiNode;
     friend class GuiObject;
 
     // False where somebody was told of the write. `object` is the owner, at hand to the caller: read through the
     // property, every read of the object would wait for that one. `run` is as `GuiNode::onMovedInTurn` has it.
     bool writeInTurn(GuiObject& object, const Dim2& position, GuiNode::MoveRun& run);
     void writeAndTell(const Dim2& position); // the general way
+
+    // The owner's, on one line of memory with the change handlers and the value.
+    GuiNode::Mooring mooring;
 };
 
 class GuiObject : public GuiNode {
@@ -141,12 +145,12 @@ inline GuiPosition& GuiPosition::operator=(const Dim2& position)
 {
     if (get().Y.Offset == position.Y.Offset && get() == position) // the offset down is what a list's moves change
         return true;
-    if (changed.hasHandlers() || object.mayHearChanges() || object.isWatchedBelow()) {
+    if (changed.hasHandlers() || mooring.isHeard) {
         writeAndTell(Dim2(position)); // a copy made only here, so that a loop of moves keeps the position in registers
         return false;
     }
     setQuietly(position);
-    object.onMovedInTurn(position, run);
+    object.onMovedInTurn(position, mooring, run);
     return true;
 }
 
