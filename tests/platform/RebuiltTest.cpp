@@ -36,10 +36,6 @@ TEST(RebuiltTest, ARandomRunOfBuildsEndsAsTheSameBuiltApart)
             case 1:
                 if (first < passed || last > before.size() || !built.has(first))
                     break;
-                if (int* const inPlace = built.inPlace(first)) {
-                    ASSERT_EQ(expected.size(), first);
-                    ASSERT_EQ(*inPlace, before[first]);
-                }
                 built.takeOver(first, last);
                 expected.insert(expected.end(), before.begin() + static_cast<std::ptrdiff_t>(first),
                                 before.begin() + static_cast<std::ptrdiff_t>(last));

@@ -68,10 +68,6 @@ public:
         return index - passed < held.size() ? &held[index - passed] : &all[index];
     }
 
-    // The elements of the one before from `first` on, which are there, where they lie at the end of the new sequence,
-    // so that taking them over moves nothing: they may be changed in place before they are taken over. Else null.
-    T* inPlace(std::size_t first) { return held.empty() && first == count && has(first) ? &all[first] : nullptr; }
-
     // Whether each of the elements [first, last) of the one before, which are there, passes the test.
     template <class Test>
     bool allEarlier(std::size_t first, std::size_t last, Test test) const

@@ -762,7 +762,7 @@ void Screen::flushCopies()
 
 // Takes over those items of the refresh before, moved. False, having taken over nothing, where they are no longer
 // there, or one of them would come to lie outside the clip and so has to be left out: then the entry is painted
-// afresh, which leaves it out.
+// afresh, which leaves it out. All are checked before any is moved, so that nothing need be put back.
 bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move)
 {
     if (begin == end)
@@ -772,27 +772,6 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
     const Vec2 by = move.by; // held apart from the items, which are written below
     const Rect outerClip = move.outerClip;
     const bool crosses = move.crosses;
-    if (DrawItem* const first = items.inPlace(begin)) {
-        // Moved where they lie, and put back as they were where one comes to lie outside the clip.
-        const std::span<DrawItem> moving(first, end - begin);
-        movedFrom.clear();
-        for (DrawItem& item : moving) {
-            movedFrom.push_back({item.rect, item.clip});
-            item.rect = item.rect.moved(by);
-            if (item.clip != outerClip && !crosses) {
-                item.clip = item.clip.moved(by); // and the item still touches it
-                continue;
-            }
-            item.clip = clipMoved(item.clip, by, outerClip, crosses);
-            if (item.rotation == 0 && !item.rect.touches(item.clip)) {
-                for (std::size_t back = 0; back < movedFrom.size(); ++back)
-                    std::tie(moving[back].rect, moving[back].clip) = movedFrom[back];
-                return false;
-            }
-        }
-        items.takeOver(begin, end);
-        return true;
-    }
     const bool staysIn =
         crosses ? items.allEarlier(begin, end,
                                    [&](const DrawItem& item) {
@@ -800,12 +779,13 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
                                               item.rect.moved(by).touches(clipMoved(item.clip, by, outerClip, true));
                                    })
                 : items.allEarlier(begin, end, [&](const DrawItem& item) {
+                      // An item moved with a clip from inside the subtree still touches it.
                       return item.clip != outerClip || item.rotation != 0 || item.rect.moved(by).touches(item.clip);
                   });
     if (!staysIn)
         return false;
     const std::size_t at = items.size();
-    items.takeOver(begin, end);
+    items.takeOver(begin, end); // no move at all where they lie at the end of the new list
     for (auto moved = items.begin() + static_cast<std::ptrdiff_t>(at); moved != items.end(); ++moved) {
         moved->rect = moved->rect.moved(by);
         moved->clip = clipMoved(moved->clip, by, outerClip, crosses);

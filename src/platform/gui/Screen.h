@@ -183,7 +183,6 @@ private:
     Rebuilt<DrawItem> items{list.items};
     std::uint64_t round = 0;
     std::uint64_t roundBefore = 0;
-    std::vector<std::pair<Rect, Rect>> movedFrom; // the rectangle and clip of items being moved where they lie
     std::vector<Move> moves;                      // of the present refresh
     std::vector<std::uint64_t> sortKeys;          // kept between frames, so that ordering allocates nothing
     std::vector<GuiRoot*> drawnRoots;             // likewise, in drawing order
