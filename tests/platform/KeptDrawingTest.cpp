@@ -1,4 +1,5 @@
 #include "local/steps/TreeReport.h"
+#include "support/TwoScreens.h"
 #include "support/Play.h"
 
 #include <random>
@@ -10,29 +11,6 @@ constexpr int FRAMES = 800;
 constexpr int ROWS = 40; // enough for a node to keep its children's places in a list of its own
 constexpr int MOST_OBJECTS = 220;
 constexpr double ROW_HEIGHT = 24;
-// A subtree taken over moved is moved by one sum, where one placed afresh adds up its ancestors' places again: the
-// two may differ by the rounding of a sum.
-constexpr double ROUNDING = 1e-9;
-
-bool isNear(double a, double b)
-{
-    return std::abs(a - b) <= ROUNDING * std::max(1.0, std::abs(a));
-}
-
-bool isNear(const Rect& a, const Rect& b)
-{
-    return isNear(a.Min.X, b.Min.X) && isNear(a.Min.Y, b.Min.Y) && isNear(a.Max.X, b.Max.X) && isNear(a.Max.Y, b.Max.Y);
-}
-
-// Equal, but for that rounding.
-bool drawsAlike(const DrawItem& kept, DrawItem fresh)
-{
-    if (!isNear(kept.rect, fresh.rect) || !isNear(kept.clip, fresh.clip))
-        return false;
-    fresh.rect = kept.rect;
-    fresh.clip = kept.clip;
-    return kept == fresh;
-}
 
 // One client whose GUI is changed at random, and the objects in it in the order in which they were made, so that
 // the same choices pick the same objects on either side.
@@ -50,18 +28,10 @@ struct Side {
 
 // The same changes on a screen that keeps what has not changed and on one that works everything out afresh each
 // frame: the two draw the same, and a reader finds the same tree, frame by frame.
-class KeptDrawingTest : public testing::Test {
+class KeptDrawingTest : public TwoScreens<Side> {
 protected:
-    // Applies the change to both sides.
-    template <class Change>
-    void both(Change change)
-    {
-        change(kept);
-        change(fresh);
-    }
+    KeptDrawingTest() : TwoScreens(7) {}
 
-    int pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
-    bool chance(int percent) { return pick(100) < percent; }
     double length(double most) { return std::uniform_real_distribution(-most / 4, most)(random); }
 
     // A frame of 300 by 200 that clips, at the corner of the side's root.
@@ -84,10 +54,6 @@ protected:
     void changeOne();
     void checkFrame(int frame);
     void checkHitsAcross(int frame);
-
-    std::minstd_rand random{7};
-    Side kept{true};
-    Side fresh{false};
 };
 
 void KeptDrawingTest::makeStartingTree()
