@@ -6,6 +6,7 @@
 #include "sdl/BitmapCache.h"
 #include "sdl/FaceShelf.h"
 #include "sdl/PictureWorker.h"
+#include "sdl/PlainRuns.h"
 
 #include <list>
 #include <map>
@@ -122,6 +123,7 @@ private:
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
     std::string runKey; // the latest, kept for its room
     ShapedRun answer;   // the latest, kept for its room
+    PlainRuns plainRuns; // whole lines of ASCII as HarfBuzz shaped them, which lines that begin alike are spliced from
     BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
     std::unique_ptr<UBreakIterator, CloseBreaks> clusterBreaks;
     std::unique_ptr<hb_buffer_t, DestroyBuffer> shapingRoom;

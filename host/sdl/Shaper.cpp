@@ -130,17 +130,20 @@ bool isSimpleScript(ScriptCode script)
     return script == 0 || script == scriptCode("Latn") || script == scriptCode("Grek") || script == scriptCode("Cyrl");
 }
 
-// Shapes the characters from `begin` to `end` into the buffer, which is made as new first, the rest as context.
-void shapeInto(hb_buffer_t* buffer, Typeface& face, const Characters& characters, std::size_t begin, std::size_t end,
-               bool rightToLeft, ScriptCode script, std::string_view language)
+// Shapes the characters from `begin` to `end` into the buffer, which is made as new first, the rest as context. Where
+// asked, HarfBuzz marks the glyphs whose shaping may depend on the text before their cluster.
+void shapeInto(hb_buffer_t* buffer, Typeface& face, std::span<const char32_t> characters, std::size_t begin,
+               std::size_t end, bool rightToLeft, ScriptCode script, std::string_view language,
+               bool marksDependence = false)
 {
     hb_buffer_reset(buffer);
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(characters.all.data()),
-                        static_cast<int>(characters.all.size()), static_cast<unsigned>(begin),
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(characters.data()),
+                        static_cast<int>(characters.size()), static_cast<unsigned>(begin),
                         static_cast<int>(end - begin));
     unsigned flags = HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES;
     flags |= begin == 0 ? HB_BUFFER_FLAG_BOT : 0;
-    flags |= end == characters.all.size() ? HB_BUFFER_FLAG_EOT : 0;
+    flags |= end == characters.size() ? HB_BUFFER_FLAG_EOT : 0;
+    flags |= marksDependence ? HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT : 0;
     hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(flags));
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     if (script != 0)
@@ -155,10 +158,38 @@ void shapeInto(hb_buffer_t* buffer, Typeface& face, const Characters& characters
     hb_shape(face.shaper(), buffer, apart ? LETTERS_APART : nullptr, apart ? 2 : 0);
 }
 
+// What the buffer holds, its clusters counted from `begin`.
+std::vector<PlainRuns::Glyph> plainGlyphsOf(hb_buffer_t* buffer, std::size_t begin)
+{
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    std::vector<PlainRuns::Glyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned at = 0; at < count; ++at) {
+        glyphs.push_back({infos[at].codepoint, static_cast<std::uint32_t>(infos[at].cluster - begin),
+                          positions[at].x_advance, positions[at].x_offset, positions[at].y_offset,
+                          (hb_glyph_info_get_glyph_flags(&infos[at]) & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) != 0});
+    }
+    return glyphs;
+}
+
+// What sets kept lines apart besides their characters: the face, the script and the language.
+std::string lineKindOf(const Typeface& face, ScriptCode script, std::string_view language)
+{
+    std::string kind;
+    const auto append = [&kind](const auto& value) { kind.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    append(&face);
+    append(script);
+    kind.append(language);
+    kind.push_back('\0');
+    return kind;
+}
+
 std::vector<FaceGlyph> shapeWith(hb_buffer_t* buffer, Typeface& face, const Characters& characters, std::size_t begin,
                                  std::size_t end, bool rightToLeft, ScriptCode script, std::string_view language)
 {
-    shapeInto(buffer, face, characters, begin, end, rightToLeft, script, language);
+    shapeInto(buffer, face, characters.all, begin, end, rightToLeft, script, language);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
@@ -310,25 +341,42 @@ std::optional<Fonts::Shaped> Fonts::Shaper::shapePlain(Fonts& fonts, Font font, 
     if (!std::ranges::all_of(run, [](char32_t character) { return character < FIRST_BEYOND_ASCII; }))
         return std::nullopt;
     const ScriptCode stretchScript = script != 0 ? script : guessScript(run);
+    const std::string_view language = readingOf(stretchScript, han);
     const Style& style = fonts.styleOf(font);
     Typeface& face = *style.face;
     hb_buffer_t* buffer = fonts.shapingBuffer();
-    shapeInto(buffer, face, characters, characters.begin, characters.end, rightToLeft, stretchScript,
-              readingOf(stretchScript, han));
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-    if (std::any_of(infos, infos + count, [](const hb_glyph_info_t& info) { return info.codepoint == 0; }))
+    // A run that is a whole line may be spliced from one shaped before; a run inside a line is shaped with its context.
+    std::vector<PlainRuns::Glyph> inLine;
+    const std::vector<PlainRuns::Glyph>* glyphs = &inLine;
+    if (!rightToLeft && characters.begin == 0 && characters.end == characters.all.size()) {
+        struct Whole {
+            hb_buffer_t* buffer;
+            Typeface& face;
+            ScriptCode script;
+            std::string_view language;
+        };
+        const Whole whole{buffer, face, stretchScript, language}; // all that the handler holds, so that it allocates nothing
+        glyphs = &fonts.plainRuns.glyphsOf(lineKindOf(face, stretchScript, language), run,
+                                           [&whole](std::span<const char32_t> line) {
+                                               shapeInto(whole.buffer, whole.face, line, 0, line.size(), false,
+                                                         whole.script, whole.language, /*marksDependence=*/true);
+                                               return plainGlyphsOf(whole.buffer, 0);
+                                           });
+    } else {
+        shapeInto(buffer, face, characters.all, characters.begin, characters.end, rightToLeft, stretchScript,
+                  language);
+        inLine = plainGlyphsOf(buffer, characters.begin);
+    }
+    if (std::ranges::any_of(*glyphs, [](const PlainRuns::Glyph& glyph) { return glyph.glyph == 0; }))
         return std::nullopt;
     Shaped shaped;
-    shaped.glyphs.reserve(run.size());
+    shaped.glyphs.reserve(glyphs->size());
     const double scale = style.em / face.unitsPerEm();
     double pen = 0;
-    for (unsigned at = 0; at < count; ++at) {
-        const double advance = static_cast<double>(positions[at].x_advance) * scale;
-        shaped.glyphs.push_back({&face, infos[at].codepoint, pen + static_cast<double>(positions[at].x_offset) * scale,
-                                 static_cast<double>(positions[at].y_offset) * scale,
-                                 infos[at].cluster - characters.begin, pen, advance});
+    for (const PlainRuns::Glyph& glyph : *glyphs) {
+        const double advance = static_cast<double>(glyph.advance) * scale;
+        shaped.glyphs.push_back({&face, glyph.glyph, pen + static_cast<double>(glyph.x) * scale,
+                                 static_cast<double>(glyph.y) * scale, glyph.character, pen, advance});
         pen += advance;
     }
     shaped.advance = pen;

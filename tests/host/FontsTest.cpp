@@ -330,6 +330,35 @@ TEST(ShapingRoom, ARunComesOutAsFromFreshFonts)
     }
 }
 
+// A line of ASCII that begins as one shaped before is spliced from it, where HarfBuzz says that the two sides shape
+// apart: it comes out as from fonts that have shaped nothing before it. Each line here follows one that it shares its
+// start with: a score that counts past a carry, a name that grows a digit and loses it, a line that is typed and then
+// mended in the middle, and letters that kern with whatever follows them.
+TEST(ShapingRoom, ALineThatBeginsAsAnotherComesOutAsFromFreshFonts)
+{
+    const std::string lines[]{"5098",    "5099", "5100", "5101", "Player12", "Player13", "Player1",
+                              "AVA",     "AVAV", "AV7",  "To",   "To.",      "Tok",      "Who has the rope",
+                              "Who has the rope?", "Who had the rope?", "-1.5", "-1.57", "-1/5"};
+    const auto described = [](const host::Fonts::Shaped& shaped) {
+        std::ostringstream text;
+        text << std::hexfloat << shaped.advance << ':';
+        for (const auto& placed : shaped.glyphs)
+            text << placed.glyph << ' ' << placed.x << ' ' << placed.y << ' ' << placed.character << ' ' << placed.pen
+                 << ' ' << placed.advance << ';';
+        for (const ClusterEdge& edge : shaped.edges)
+            text << edge.offset << '@' << edge.pen << ';';
+        return text.str();
+    };
+    for (const Font font : {Font::Sans, Font::ArialBold}) {
+        host::Fonts kept;
+        for (const std::string& line : lines) {
+            const std::string again = described(kept.shape(line, {0, line.size()}, font));
+            host::Fonts fresh;
+            EXPECT_EQ(again, described(fresh.shape(line, {0, line.size()}, font))) << line;
+        }
+    }
+}
+
 // Each stack of fonts keeps a font configuration of its own: ending one leaves the others able to find and open
 // faces that they have not opened yet.
 TEST(FontStacks, OneEndsWhileAnotherWorks)
