@@ -102,12 +102,19 @@ Connection EventBase::add(Scope* scope, Slot::Handler handler)
 
 void EventBase::dispatch(const void* arguments, const std::shared_ptr<void>& keepAlive, const Reach& reaches) const
 {
-    // A copy, since a handler may connect, disconnect, or destroy the event itself.
-    const auto round = *slots;
-    for (const auto& slot : round) {
+    const auto runs = [&](const std::shared_ptr<Slot>& slot) {
         if (slot->isConnected() && (!reaches || reaches(slot->owner())))
             slot->run(arguments, keepAlive);
+    };
+    // A copy, since a handler may connect, disconnect, or destroy the event itself. Most events have one handler,
+    // which is held alone.
+    if (slots->size() == 1) {
+        runs(std::shared_ptr<Slot>(slots->front()));
+        return;
     }
+    const auto round = *slots;
+    for (const auto& slot : round)
+        runs(slot);
 }
 
 void EventBase::await(const Slot::Handler& receive)
