@@ -22,9 +22,10 @@ const std::vector<PlainRuns::Glyph>& PlainRuns::glyphsOf(std::string_view lineKi
 {
     key.assign(lineKind);
     appendLine(key, line);
-    if (const std::vector<Glyph>* kept = find(key))
-        return *kept;
-    if (splice(closest(key, lineKind.size()), lineKind, line, shape))
+    const Neighbour closest = closestTo(key, lineKind.size());
+    if (closest.shared == line.size() && closest.length == line.size())
+        return *closest.glyphs;
+    if (splice(closest, lineKind, line, shape))
         return keep(key, std::move(result));
     return keep(key, shape(line));
 }
@@ -38,9 +39,9 @@ const std::vector<PlainRuns::Glyph>* PlainRuns::find(std::string_view wanted) co
     return nullptr;
 }
 
-// Of the kept lines of the same kind, the one that shares the longest start with the line: one of the two that it
-// would lie between in either generation.
-PlainRuns::Neighbour PlainRuns::closest(std::string_view wanted, std::size_t kindLength) const
+// Of the kept lines of the same kind, the one that shares the longest start with the line, the line itself where it is
+// kept: one of the two that it would lie between in either generation.
+PlainRuns::Neighbour PlainRuns::closestTo(std::string_view wanted, std::size_t kindLength) const
 {
     Neighbour best;
     const auto consider = [&](const Kept::value_type& each) {
@@ -51,7 +52,7 @@ PlainRuns::Neighbour PlainRuns::closest(std::string_view wanted, std::size_t kin
         const auto shared = static_cast<std::size_t>(std::ranges::mismatch(line, wanted.substr(kindLength)).in1 -
                                                      line.begin());
         if (shared > best.shared)
-            best = {&each.second, shared};
+            best = {&each.second, shared, line.size()};
     };
     for (const Kept* kept : {&newer, &older}) {
         const auto after = kept->lower_bound(wanted);

@@ -39,14 +39,15 @@ public:
 private:
     using Kept = std::map<std::string, std::vector<Glyph>, std::less<>>;
 
-    // A kept line that the one asked for begins as, and for how many characters.
+    // A kept line, how many characters of the one asked for it begins as, and how many it has.
     struct Neighbour {
         const std::vector<Glyph>* glyphs = nullptr;
         std::size_t shared = 0;
+        std::size_t length = 0;
     };
 
     const std::vector<Glyph>* find(std::string_view key) const;
-    Neighbour closest(std::string_view key, std::size_t kindLength) const;
+    Neighbour closestTo(std::string_view key, std::size_t kindLength) const;
     const std::vector<Glyph>& keep(std::string key, std::vector<Glyph> glyphs);
     bool splice(const Neighbour& before, std::string_view lineKind, std::span<const char32_t> line,
                 const Shape& shape);
