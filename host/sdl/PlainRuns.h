@@ -1,16 +1,17 @@
-// Lines of ASCII as HarfBuzz shaped them whole, kept so that a line that begins as one of them and then differs is
-// shaped only from where HarfBuzz says that the two sides shape apart: a score that counts up, or a line that is being
-// typed, is shaped a character or two at a time.
+// Lines of ASCII as HarfBuzz shaped them whole, kept so that a line that begins as one shaped shortly before and then
+// differs is shaped only from where HarfBuzz says that the two sides shape apart: a score that counts up, or a line
+// that is being typed, is shaped a character or two at a time.
 #pragma once
 
 #include "platform/text/TextRuns.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quelmar::host {
@@ -37,27 +38,27 @@ public:
     const std::vector<Glyph>& glyphsOf(std::string_view lineKind, std::span<const char32_t> line, const Shape& shape);
 
 private:
-    using Kept = std::map<std::string, std::vector<Glyph>, std::less<>>;
+    using Kept = std::unordered_map<std::string, std::vector<Glyph>>;
+    using Line = Kept::value_type;
 
-    // A kept line, how many characters of the one asked for it begins as, and how many it has.
-    struct Neighbour {
-        const std::vector<Glyph>* glyphs = nullptr;
-        std::size_t shared = 0;
-        std::size_t length = 0;
-    };
+    // The lines asked for most recently, which the next line is likeliest to begin as.
+    static constexpr std::size_t RECENT_LINES = 8;
 
-    const std::vector<Glyph>* find(std::string_view key) const;
-    Neighbour closestTo(std::string_view key, std::size_t kindLength) const;
-    const std::vector<Glyph>& keep(std::string key, std::vector<Glyph> glyphs);
-    bool splice(const Neighbour& before, std::string_view lineKind, std::span<const char32_t> line,
-                const Shape& shape);
+    const Line* find(const std::string& lineKey) const;
+    const Line* closestRecent(std::size_t kindLength) const;
+    const Line& keep(std::string lineKey, std::vector<Glyph> glyphs);
+    void noteRecent(const Line& line);
+    bool splice(const Line& before, std::size_t kindLength, std::span<const char32_t> line, const Shape& shape);
 
     // The newer lines, and those that were kept before the newer ones took their room: a lookup asks both.
     Kept newer;
     Kept older;
     std::size_t newerBytes = 0;
-    std::string key;           // the latest, kept for its room
-    std::vector<Glyph> result; // the latest, where it was spliced
+    std::array<const Line*, RECENT_LINES> recent{}; // null where there is none yet
+    std::size_t nextRecent = 0;                      // the one that the next new line takes the place of
+    std::string key;                                 // the latest, kept for its room
+    std::string restKey;                             // likewise
+    std::vector<Glyph> result;                       // the latest, where it was spliced
 };
 
 } // namespace quelmar::host
