@@ -19,6 +19,9 @@ constexpr Seconds CARET_BLINK_PERIOD = 1;
 // How far beyond the clip the first pass over many children looks, for the rounding of their corners: far more than
 // the rounding of lengths that `GuiNode::isNear` lets through.
 constexpr double CULL_MARGIN = 1;
+// How far outside its clip an item must come to lie to be left out of what is taken over moved, rather than its object
+// painted afresh: far more than that rounding too.
+constexpr double LEAVE_OUT_MARGIN = 0.25;
 constexpr double HIGHLIGHT_MARGIN = 3;
 constexpr Picture HIGHLIGHT{.address = "qmrasset://textures/skins/Selection.png",
                             .sliceCenter = Rect{{10, 10}, {22, 22}}};
@@ -33,6 +36,17 @@ bool holds(const Rect& outer, const Rect& inner)
 bool hasNoRoom(const Rect& rect, const Rect& clip, const Rect& outerClip)
 {
     return !holds(outerClip, rect) && rect.intersected(clip).isEmpty();
+}
+
+// Whether a rectangle lies so far outside its clip that no rounding of where it lies, nor of the clip, could make it
+// touch the clip.
+bool liesClearlyOutside(const Rect& rect, const Rect& clip)
+{
+    const auto near = [](const Rect& each) {
+        return GuiNode::isNear(each.Min.X) && GuiNode::isNear(each.Min.Y) && GuiNode::isNear(each.Max.X) &&
+               GuiNode::isNear(each.Max.Y);
+    };
+    return near(rect) && near(clip) && !rect.touches(clip.grown(LEAVE_OUT_MARGIN));
 }
 
 // Where a clip from inside a subtree comes to lie when the subtree moves by `by` in the clip from outside: with it, cut
@@ -662,10 +676,15 @@ void Screen::paint(Placed& each)
     }
     flushCopies();
     const auto begin = static_cast<std::uint32_t>(items.size());
-    if (copies && each.move != 0 && copyMovedItems(each.itemsBegin, each.itemsEnd, moves[each.move - 1]))
+    bool leftOut = false;
+    if (copies && each.move != 0 && copyMovedItems(each.itemsBegin, each.itemsEnd, moves[each.move - 1], &leftOut)) {
         list.freesPointer = list.freesPointer || each.freesPointer;
-    else
+        // As painting it afresh would have found.
+        if (leftOut)
+            each.ownClipsNothing = each.clipsNothing = false;
+    } else {
         paintAfresh(each);
+    }
     each.itemsBegin = begin;
     each.itemsEnd = static_cast<std::uint32_t>(items.size());
     each.isKept = true;
@@ -762,8 +781,10 @@ void Screen::flushCopies()
 
 // Takes over those items of the refresh before, moved. False, having taken over nothing, where they are no longer
 // there, or one of them would come to lie outside the clip and so has to be left out: then the entry is painted
-// afresh, which leaves it out. All are checked before any is moved, so that nothing need be put back.
-bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move)
+// afresh, which leaves it out. Given `leftOut`, an item that comes to lie clearly outside is left out here instead, as
+// painting afresh would leave it out, and `*leftOut` is set. All are checked before any is moved, so that nothing need
+// be put back.
+bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move, bool* leftOut)
 {
     if (begin == end)
         return true;
@@ -772,20 +793,31 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
     const Vec2 by = move.by; // held apart from the items, which are written below
     const Rect outerClip = move.outerClip;
     const bool crosses = move.crosses;
-    const bool staysIn =
-        crosses ? items.allEarlier(begin, end,
-                                   [&](const DrawItem& item) {
-                                       return item.rotation != 0 ||
-                                              item.rect.moved(by).touches(clipMoved(item.clip, by, outerClip, true));
-                                   })
-                : items.allEarlier(begin, end, [&](const DrawItem& item) {
-                      // An item moved with a clip from inside the subtree still touches it.
-                      return item.clip != outerClip || item.rotation != 0 || item.rect.moved(by).touches(item.clip);
-                  });
-    if (!staysIn)
+    // An item moved with a clip from inside the subtree still touches it.
+    const auto staysIn = [&](const DrawItem& item) {
+        return crosses ? item.rotation != 0 || item.rect.moved(by).touches(clipMoved(item.clip, by, outerClip, true))
+                       : item.clip != outerClip || item.rotation != 0 || item.rect.moved(by).touches(item.clip);
+    };
+    std::uint32_t outside = 0; // of the items that come to lie clearly outside
+    const bool fits = items.allEarlier(begin, end, [&](const DrawItem& item) {
+        if (staysIn(item))
+            return true;
+        ++outside;
+        return leftOut && liesClearlyOutside(item.rect.moved(by), clipMoved(item.clip, by, outerClip, crosses));
+    });
+    if (!fits)
         return false;
     const std::size_t at = items.size();
-    items.takeOver(begin, end); // no move at all where they lie at the end of the new list
+    if (outside == 0) {
+        items.takeOver(begin, end); // no move at all where they lie at the end of the new list
+    } else {
+        *leftOut = true;
+        for (std::uint32_t index = begin; index < end; ++index) {
+            if (staysIn(*items.earlier(index)))
+                items.takeOver(index, index + 1);
+        }
+        items.passOver(end);
+    }
     for (auto moved = items.begin() + static_cast<std::ptrdiff_t>(at); moved != items.end(); ++moved) {
         moved->rect = moved->rect.moved(by);
         moved->clip = clipMoved(moved->clip, by, outerClip, crosses);

@@ -157,7 +157,7 @@ private:
     void paint(Placed& each);
     void paintAfresh(Placed& each);
     bool copyItems(Placed& each);
-    bool copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move);
+    bool copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move, bool* leftOut = nullptr);
     void flushCopies();
     void paintHighlight(const Placed& each);
 
