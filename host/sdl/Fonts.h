@@ -121,8 +121,8 @@ private:
     std::list<std::pair<std::string, Shaped>> runs; // the most recently used first
     std::size_t runBytes = 0;                       // that the runs take
     std::unordered_map<std::string_view, std::list<std::pair<std::string, Shaped>>::iterator> runIndex;
-    std::string runKey; // the latest, kept for its room
-    ShapedRun answer;   // the latest, kept for its room
+    std::string runKey;  // the latest, kept for its room
+    ShapedRun answer;    // the latest, kept for its room
     PlainRuns plainRuns; // whole lines of ASCII as HarfBuzz shaped them, which lines that begin alike are spliced from
     BitmapCache<CellKey, Cell> cells{4 << 20, BitmapCache<CellKey, Cell>::Budget::GrowsWithFrames};
     std::unique_ptr<UBreakIterator, CloseBreaks> clusterBreaks;

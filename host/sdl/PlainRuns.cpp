@@ -27,8 +27,9 @@ const std::vector<PlainRuns::Glyph>& PlainRuns::glyphsOf(std::string_view lineKi
     const Line* found = find(key);
     if (!found) {
         const Line* before = closestRecent(lineKind.size());
-        found = before && splice(*before, lineKind.size(), line, shape) ? &keep(key, std::move(result))
-                                                                        : &keep(key, shape(line));
+        std::vector<Glyph> spliced;
+        found = before && splice(*before, lineKind.size(), line, shape, spliced) ? &keep(key, std::move(spliced))
+                                                                                 : &keep(key, shape(line));
     }
     noteRecent(*found);
     return found->second;
@@ -88,26 +89,28 @@ void PlainRuns::noteRecent(const Line& line)
     nextRecent = (nextRecent + 1) % RECENT_LINES;
 }
 
-// Into `result`: the glyphs of the line before in front of the last of its clusters that starts inside the start that
-// the two lines share, whose shaping does not depend on what is before it, followed by the rest of the line shaped on
-// its own, where its shaping does not depend on what is before it either. HarfBuzz's flags say so: the two sides then
-// shape as they do apart, whatever the text on the other side. False where there is no such cluster, the rest depends
-// on what is before it, or the rest is long and not kept, and so is shaped no faster than the whole line.
-bool PlainRuns::splice(const Line& before, std::size_t kindLength, std::span<const char32_t> line,
-                       const Shape& shape)
+// Into `spliced`: the glyphs of the line before in front of the last of its clusters that starts inside the start
+// that the two lines share, whose shaping does not depend on what is before it, followed by the rest of the line
+// shaped on its own, where its shaping does not depend on what is before it either. HarfBuzz's flags say so: the two
+// sides then shape as they do apart, whatever the text on the other side. False where there is no such cluster, the
+// rest depends on what is before it, or the rest is long and not kept, and so is shaped no faster than the whole line.
+bool PlainRuns::splice(const Line& before, std::size_t kindLength, std::span<const char32_t> line, const Shape& shape,
+                       std::vector<Glyph>& spliced)
 {
     if (line.size() < 2)
         return false;
     const std::vector<Glyph>& glyphs = before.second;
     const std::string_view shared = std::string_view(before.first).substr(kindLength);
-    const std::size_t last = std::min(
-        static_cast<std::size_t>(std::ranges::mismatch(shared, std::string_view(key).substr(kindLength)).in1 -
-                                 shared.begin()),
-        line.size() - 1); // the rest keeps a character at least
+    const std::size_t last =
+        std::min(static_cast<std::size_t>(std::ranges::mismatch(shared, std::string_view(key).substr(kindLength)).in1 -
+                                          shared.begin()),
+                 line.size() - 1); // the rest keeps a character at least
+    // Left to right, the clusters follow one another: the search starts at the last glyph inside the shared start.
+    auto at = static_cast<std::size_t>(std::ranges::upper_bound(glyphs, last, {}, &Glyph::character) - glyphs.begin());
     std::size_t from = 0;
-    for (std::size_t at = glyphs.size(); at-- > 1 && from == 0;) {
+    while (at-- > 1 && from == 0) {
         const Glyph& glyph = glyphs[at];
-        if (glyph.character <= last && glyphs[at - 1].character < glyph.character && !glyph.dependsOnBefore)
+        if (glyphs[at - 1].character < glyph.character && !glyph.dependsOnBefore)
             from = at;
     }
     if (from == 0)
@@ -118,8 +121,9 @@ bool PlainRuns::splice(const Line& before, std::size_t kindLength, std::span<con
     const Line* restLine = find(restKey);
     if (!restLine && rest.size() > LONGEST_REST)
         return false;
-    // Copied first: keeping the rest may let go of the line that they come from.
-    result.assign(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(from));
+    // Copied first, with room for the rest: keeping the rest may let go of the line that they come from.
+    spliced.reserve(from + (restLine ? restLine->second.size() : rest.size()));
+    spliced.assign(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(from));
     if (!restLine)
         restLine = &keep(restKey, shape(rest));
     const std::vector<Glyph>& restGlyphs = restLine->second;
@@ -127,7 +131,7 @@ bool PlainRuns::splice(const Line& before, std::size_t kindLength, std::span<con
         return false;
     for (Glyph glyph : restGlyphs) {
         glyph.character += split;
-        result.push_back(glyph);
+        spliced.push_back(glyph);
     }
     return true;
 }

@@ -3,8 +3,6 @@
 // that is being typed, is shaped a character or two at a time.
 #pragma once
 
-#include "platform/text/TextRuns.h"
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,17 +46,17 @@ private:
     const Line* closestRecent(std::size_t kindLength) const;
     const Line& keep(std::string lineKey, std::vector<Glyph> glyphs);
     void noteRecent(const Line& line);
-    bool splice(const Line& before, std::size_t kindLength, std::span<const char32_t> line, const Shape& shape);
+    bool splice(const Line& before, std::size_t kindLength, std::span<const char32_t> line, const Shape& shape,
+                std::vector<Glyph>& spliced);
 
     // The newer lines, and those that were kept before the newer ones took their room: a lookup asks both.
     Kept newer;
     Kept older;
     std::size_t newerBytes = 0;
     std::array<const Line*, RECENT_LINES> recent{}; // null where there is none yet
-    std::size_t nextRecent = 0;                      // the one that the next new line takes the place of
-    std::string key;                                 // the latest, kept for its room
-    std::string restKey;                             // likewise
-    std::vector<Glyph> result;                       // the latest, where it was spliced
+    std::size_t nextRecent = 0;                     // the one that the next new line takes the place of
+    std::string key;                                // the latest, kept for its room
+    std::string restKey;                            // likewise
 };
 
 } // namespace quelmar::host

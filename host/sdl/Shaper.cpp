@@ -178,7 +178,9 @@ std::vector<PlainRuns::Glyph> plainGlyphsOf(hb_buffer_t* buffer, std::size_t beg
 std::string lineKindOf(const Typeface& face, ScriptCode script, std::string_view language)
 {
     std::string kind;
-    const auto append = [&kind](const auto& value) { kind.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto append = [&kind](const auto& value) {
+        kind.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     append(&face);
     append(script);
     kind.append(language);
@@ -346,16 +348,20 @@ std::optional<Fonts::Shaped> Fonts::Shaper::shapePlain(Fonts& fonts, Font font, 
     Typeface& face = *style.face;
     hb_buffer_t* buffer = fonts.shapingBuffer();
     // A run that is a whole line may be spliced from one shaped before; a run inside a line is shaped with its context.
+    // So is one in a script written right to left, which HarfBuzz shapes in that direction however the run goes: the
+    // start of a piece shaped on its own is then the end of what it shaped, of which its flags tell nothing.
     std::vector<PlainRuns::Glyph> inLine;
     const std::vector<PlainRuns::Glyph>* glyphs = &inLine;
-    if (!rightToLeft && characters.begin == 0 && characters.end == characters.all.size()) {
+    const bool isWholeLine = characters.begin == 0 && characters.end == characters.all.size();
+    if (isWholeLine && !rightToLeft && isSimpleScript(stretchScript)) {
         struct Whole {
             hb_buffer_t* buffer;
             Typeface& face;
             ScriptCode script;
             std::string_view language;
         };
-        const Whole whole{buffer, face, stretchScript, language}; // all that the handler holds, so that it allocates nothing
+        const Whole whole{buffer, face, stretchScript,
+                          language}; // all that the handler holds, so that it allocates nothing
         glyphs = &fonts.plainRuns.glyphsOf(lineKindOf(face, stretchScript, language), run,
                                            [&whole](std::span<const char32_t> line) {
                                                shapeInto(whole.buffer, whole.face, line, 0, line.size(), false,
@@ -363,8 +369,7 @@ std::optional<Fonts::Shaped> Fonts::Shaper::shapePlain(Fonts& fonts, Font font, 
                                                return plainGlyphsOf(whole.buffer, 0);
                                            });
     } else {
-        shapeInto(buffer, face, characters.all, characters.begin, characters.end, rightToLeft, stretchScript,
-                  language);
+        shapeInto(buffer, face, characters.all, characters.begin, characters.end, rightToLeft, stretchScript, language);
         inLine = plainGlyphsOf(buffer, characters.begin);
     }
     if (std::ranges::any_of(*glyphs, [](const PlainRuns::Glyph& glyph) { return glyph.glyph == 0; }))

@@ -333,12 +333,21 @@ TEST(ShapingRoom, ARunComesOutAsFromFreshFonts)
 // A line of ASCII that begins as one shaped before is spliced from it, where HarfBuzz says that the two sides shape
 // apart: it comes out as from fonts that have shaped nothing before it. Each line here follows one that it shares its
 // start with: a score that counts past a carry, a name that grows a digit and loses it, a line that is typed and then
-// mended in the middle, and letters that kern with whatever follows them.
+// mended in the middle, and letters that kern with whatever follows them. So does a run that says a script written
+// right to left, which HarfBuzz shapes in that direction and turns back, so that its flags cannot tell of a kerning
+// pair across the cut.
 TEST(ShapingRoom, ALineThatBeginsAsAnotherComesOutAsFromFreshFonts)
 {
-    const std::string lines[]{"5098",    "5099", "5100", "5101", "Player12", "Player13", "Player1",
-                              "AVA",     "AVAV", "AV7",  "To",   "To.",      "Tok",      "Who has the rope",
-                              "Who has the rope?", "Who had the rope?", "-1.5", "-1.57", "-1/5"};
+    struct Lines {
+        ScriptCode script;
+        std::vector<std::string> lines;
+    };
+    const Lines sequences[]{
+        {0,
+         {"5098", "5099", "5100", "5101", "Player12", "Player13", "Player1", "AVA", "AVAV", "AV7", "To", "To.", "Tok",
+          "Who has the rope", "Who has the rope?", "Who had the rope?", "-1.5", "-1.57", "-1/5"}},
+        {ARABIC, {"AA1", "AAV"}},
+    };
     const auto described = [](const host::Fonts::Shaped& shaped) {
         std::ostringstream text;
         text << std::hexfloat << shaped.advance << ':';
@@ -349,12 +358,15 @@ TEST(ShapingRoom, ALineThatBeginsAsAnotherComesOutAsFromFreshFonts)
             text << edge.offset << '@' << edge.pen << ';';
         return text.str();
     };
-    for (const Font font : {Font::Sans, Font::ArialBold}) {
-        host::Fonts kept;
-        for (const std::string& line : lines) {
-            const std::string again = described(kept.shape(line, {0, line.size()}, font));
-            host::Fonts fresh;
-            EXPECT_EQ(again, described(fresh.shape(line, {0, line.size()}, font))) << line;
+    for (const Font font : {Font::Sans, Font::ArialBold, Font::Arial}) {
+        for (const Lines& sequence : sequences) {
+            host::Fonts kept;
+            for (const std::string& line : sequence.lines) {
+                const TextSpan run{0, line.size(), false, sequence.script};
+                const std::string again = described(kept.shape(line, run, font));
+                host::Fonts fresh;
+                EXPECT_EQ(again, described(fresh.shape(line, run, font))) << line;
+            }
         }
     }
 }
