@@ -497,6 +497,44 @@ TEST_F(KeptDrawingTest, ALabelMovedToTouchTheEdgeOfItsClipDrawsItsTextAsWorkedOu
     }
 }
 
+// A row moved so that the last line of its label, which runs on below the label's box, comes to lie on the bottom edge
+// of the clip while the box lies well inside it. Moved, the line's top is the clip's bottom and touches it; placed
+// afresh, it lies a rounding below and is left out. The places are ones at which the two sums round apart.
+TEST_F(KeptDrawingTest, ALineBelowItsBoxMovedOntoTheEdgeOfItsClipIsDrawnAsWorkedOutAfresh)
+{
+    struct Case {
+        double clipTop;
+        double clipHeight;
+        double rowTop;
+        double labelTop;
+        double movedTop; // puts the last line's top on the clip's bottom
+    };
+    const std::array cases{
+        Case{40.162707244640416, 200.58744536862537, 100.05082799069189, 3.747972895189335, 151.83947247343605},
+        Case{40.636798627334421, 200.90871063420732, 140.31756014990873, 3.6512557257346003, 152.25745490847274},
+    };
+    for (const Case& each : cases) {
+        both([&](Side& side) {
+            side.objects.clear();
+            side.play.client.root->destroyChildren();
+            const auto clip = Create<Frame>({prop::Position = {0, 50, 0, each.clipTop},
+                                             prop::Size = {0, 300, 0, each.clipHeight}, prop::Clips = true,
+                                             prop::Parent = side.play.client.root});
+            const auto row = Create<Frame>({prop::Name = "Row", prop::Position = {0, 10, 0, each.rowTop},
+                                            prop::Size = {0, 120, 0, 20}, prop::Parent = clip});
+            Create<TextLabel>({prop::Name = "Lines", prop::Text = "one\ntwo\nthree\nfour", prop::FontSize = 10,
+                               prop::TextAlignY = AlignY::Top, prop::BackgroundTransparency = 1,
+                               prop::Position = {0, 4, 0, each.labelTop}, prop::Size = {0, 40, 0, 6},
+                               prop::Parent = row});
+            side.objects.push_back(row);
+            side.play.step();
+        });
+        ASSERT_NO_FATAL_FAILURE(checkFrame(0)) << each.rowTop;
+        moveLast({0, 10, 0, each.movedTop});
+        EXPECT_NO_FATAL_FAILURE(checkFrame(1)) << each.rowTop;
+    }
+}
+
 // What each object reads back, on either side: sizes worked out as they are kept against sizes worked out afresh.
 void expectSameLayout(const Side& kept, const Side& fresh, const std::string& where)
 {

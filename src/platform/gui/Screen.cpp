@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -19,8 +20,8 @@ constexpr Seconds CARET_BLINK_PERIOD = 1;
 // How far beyond the clip the first pass over many children looks, for the rounding of their corners: far more than
 // the rounding of lengths that `GuiNode::isNear` lets through.
 constexpr double CULL_MARGIN = 1;
-// How far outside its clip an item must come to lie to be left out of what is taken over moved, rather than its object
-// painted afresh: far more than that rounding too.
+// How far into its clip, or outside it, an item must come to lie to be taken over moved, or left out, rather than its
+// object painted afresh: far more than that rounding too.
 constexpr double LEAVE_OUT_MARGIN = 0.25;
 constexpr double HIGHLIGHT_MARGIN = 3;
 constexpr Picture HIGHLIGHT{.address = "qmrasset://textures/skins/Selection.png",
@@ -38,15 +39,23 @@ bool hasNoRoom(const Rect& rect, const Rect& clip, const Rect& outerClip)
     return !holds(outerClip, rect) && rect.intersected(clip).isEmpty();
 }
 
-// Whether a rectangle lies so far outside its clip that no rounding of where it lies, nor of the clip, could make it
-// touch the clip.
+bool isNear(const Rect& rect)
+{
+    return GuiNode::isNear(rect.Min.X) && GuiNode::isNear(rect.Min.Y) && GuiNode::isNear(rect.Max.X) &&
+           GuiNode::isNear(rect.Max.Y);
+}
+
+// Whether a rectangle reaches so far into its clip, or lies so far outside it, that no rounding of where it lies, nor
+// of the clip, could make it lie outside the clip, or touch it. Where the clip is near, so is what the rectangle's
+// edges are compared with: an edge too far for that to hold is far on the side that the test asks for.
+bool reachesClearlyInto(const Rect& rect, const Rect& clip)
+{
+    return isNear(clip) && rect.touches(clip.grown(-LEAVE_OUT_MARGIN));
+}
+
 bool liesClearlyOutside(const Rect& rect, const Rect& clip)
 {
-    const auto near = [](const Rect& each) {
-        return GuiNode::isNear(each.Min.X) && GuiNode::isNear(each.Min.Y) && GuiNode::isNear(each.Max.X) &&
-               GuiNode::isNear(each.Max.Y);
-    };
-    return near(rect) && near(clip) && !rect.touches(clip.grown(LEAVE_OUT_MARGIN));
+    return isNear(clip) && !rect.touches(clip.grown(LEAVE_OUT_MARGIN));
 }
 
 // Where a clip from inside a subtree comes to lie when the subtree moves by `by` in the clip from outside: with it, cut
@@ -546,7 +555,7 @@ bool Screen::keep(GuiObject& object, const Placed& was, Vec2 corner, const Surro
     const bool headsBlock = fit != Fit::Touching && placed[index].zIsUniform &&
                             !(lit && (lit == &object || lit->isDescendantOf(object)));
     if (!stays)
-        moveKept(index, {movedBy, outer.clip, fit == Fit::Across || fit == Fit::Touching}, headsBlock,
+        moveKept(index, {movedBy, outer.clip, fit == Fit::Across || fit == Fit::Touching, &object, corner}, headsBlock,
                  fit == Fit::Touching);
     placed[index].headsBlock = headsBlock;
     object.placedAt = index;
@@ -683,6 +692,13 @@ void Screen::paint(Placed& each)
         if (leftOut)
             each.ownClipsNothing = each.clipsNothing = false;
     } else {
+        // Of the moved entries, those that were not kept have been placed as placing them afresh would already (see
+        // `canMoveWithin`).
+        if (each.move != 0 && each.isKept) {
+            const Move& move = moves[each.move - 1];
+            if (const auto afresh = placeAfresh(*move.root, move.corner, move.outerClip, *each.object))
+                std::tie(each.rect, each.clip) = *afresh;
+        }
         paintAfresh(each);
     }
     each.itemsBegin = begin;
@@ -780,8 +796,8 @@ void Screen::flushCopies()
 }
 
 // Takes over those items of the refresh before, moved. False, having taken over nothing, where they are no longer
-// there, or one of them would come to lie outside the clip and so has to be left out: then the entry is painted
-// afresh, which leaves it out. Given `leftOut`, an item that comes to lie clearly outside is left out here instead, as
+// there, or one of them would come to lie outside the clip and so has to be left out, or near its edge: then the entry
+// is placed and painted afresh. Given `leftOut`, an item that comes to lie clearly outside is left out here instead, as
 // painting afresh would leave it out, and `*leftOut` is set. All are checked before any is moved, so that nothing need
 // be put back.
 bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& move, bool* leftOut)
@@ -793,12 +809,20 @@ bool Screen::copyMovedItems(std::uint32_t begin, std::uint32_t end, const Move& 
     const Vec2 by = move.by; // held apart from the items, which are written below
     const Rect outerClip = move.outerClip;
     const bool crosses = move.crosses;
-    // An item moved with a clip from inside the subtree still touches it.
+    // An item moved with a clip from inside the subtree still touches it. One that comes to lie near the edge of the
+    // clip from outside the subtree, on either side, has its object placed and painted afresh, as placing it afresh
+    // may round it to the other side.
+    const Rect outerWithin = outerClip.grown(-LEAVE_OUT_MARGIN);
+    const bool outerIsNear = isNear(outerClip);
     const auto staysIn = [&](const DrawItem& item) {
-        return crosses ? item.rotation != 0 || item.rect.moved(by).touches(clipMoved(item.clip, by, outerClip, true))
-                       : item.clip != outerClip || item.rotation != 0 || item.rect.moved(by).touches(item.clip);
+        if (item.rotation != 0)
+            return true;
+        const Rect moved = item.rect.moved(by);
+        if (!crosses)
+            return item.clip != outerClip || (outerIsNear && moved.touches(outerWithin));
+        return reachesClearlyInto(moved, clipMoved(item.clip, by, outerClip, true));
     };
-    std::uint32_t outside = 0; // of the items that come to lie clearly outside
+    std::uint32_t outside = 0; // of the items that do not stay in, which all lie clearly outside where they fit
     const bool fits = items.allEarlier(begin, end, [&](const DrawItem& item) {
         if (staysIn(item))
             return true;

@@ -120,6 +120,10 @@ private:
         Vec2 by;
         Rect outerClip;
         bool crosses = false;
+        // The subtree's root and its corner once moved, from which an entry of it that is painted afresh is placed
+        // afresh first, as moving its rectangle may round it otherwise.
+        const GuiObject* root = nullptr;
+        Vec2 corner;
     };
 
     // How a subtree can be taken over moved: not at all, or lying wholly inside the clip from outside once moved, or
